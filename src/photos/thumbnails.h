@@ -1,0 +1,27 @@
+#pragma once
+// Photo thumbnails: tp_slt_1_<n> + ext7 (a Windows bitmap) belongs to row n
+// of the photo table. The photo fitted into the thumbnail box (the cell size
+// less 30 pixels each way) on a white canvas with a 4-pixel border.
+
+#include "app/error.h"
+#include "app/progress.h"
+#include "app/project_model.h"
+#include "app/working_folder.h"
+
+namespace orvane {
+
+inline constexpr int kThumbnailBorder = 4;
+
+// Writes the thumbnail of `photo` as number `n`.
+Result<void> writeThumbnail(const PhotoEntry& photo, int n, const AlbumSettings& settings,
+                            const WorkingFolder& folder);
+
+// Writes the thumbnail of every row whose thumbnailState is "jiancai_no" and
+// marks it "jiancai_yes". Advances `progress` once per such row.
+Result<void> makeThumbnails(ProjectModel& model, const WorkingFolder& folder, Progress& progress);
+
+// Deletes thumbnail n (if it exists) and moves thumbnails n+1..count one
+// number down, so that numbers keep following the rows when row n goes.
+void removeThumbnail(const WorkingFolder& folder, int n, int count);
+
+}  // namespace orvane
