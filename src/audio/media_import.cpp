@@ -59,8 +59,10 @@ Result<MediaImportReport> importSongs(ProjectModel& model, const WorkingFolder& 
         const auto length = av::measureSongLength(path);
         progress.advance();
         if (!length) {
-            report.skipped << RefusedFile{path, RefusalReason::UnreadableSong,
-                                          length.error().message};
+            const bool songContent = mediaKindByFileContent(path) == MediaFileKind::Song;
+            report.skipped << RefusedFile{
+                path, songContent ? RefusalReason::DamagedSong : RefusalReason::UnreadableSong,
+                length.error().message};
             progress.notice(length.error().message);
             continue;
         }

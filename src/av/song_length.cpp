@@ -170,7 +170,10 @@ Result<SongLength> measureSongLength(const QString& path) {
         }
     }
 
-    if (!mpegAudio && stream->duration > 0 && stream->duration != AV_NOPTS_VALUE) {
+    // A length estimated from the bit rate (raw AAC streams) is a guess:
+    // such files are counted too.
+    const bool estimated = format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
+    if (!mpegAudio && !estimated && stream->duration > 0 && stream->duration != AV_NOPTS_VALUE) {
         SongLength length;
         length.sampleRate = sampleRate;
         length.samples =

@@ -11,8 +11,10 @@ namespace orvane {
 enum class RefusalReason {
     Missing,          // there is no such file
     NotMedia,         // no photo, song or lyric file by its content or its name
-    UnreadablePhoto,  // taken for a photo, but no readable JPEG
-    UnreadableSong,   // taken for a song, but no readable MP3
+    UnreadablePhoto,  // a photo by its name, but its content is no photo format
+    DamagedPhoto,     // a photo format by its content, but it cannot be decoded
+    UnreadableSong,   // a song by its name, but its content is no song format
+    DamagedSong,      // a song format by its content, but it cannot be read
 };
 
 struct RefusedFile {

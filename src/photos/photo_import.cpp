@@ -107,7 +107,10 @@ Result<ImportReport> importReadablePhotos(ProjectModel& model, const WorkingFold
     QStringList readable;
     QList<RefusedFile> unreadable;
     const auto refuse = [&unreadable](const QString& file, const UserError& error) {
-        unreadable << RefusedFile{file, RefusalReason::UnreadablePhoto, error.message};
+        const bool photoContent = mediaKindByFileContent(file) == MediaFileKind::Photo;
+        unreadable << RefusedFile{
+            file, photoContent ? RefusalReason::DamagedPhoto : RefusalReason::UnreadablePhoto,
+            error.message};
     };
     for (const QString& file : files) {
         if (progress.isCancelled()) return stopped(QStringLiteral("the photo import"));

@@ -10,7 +10,11 @@
 // libjpeg's headers need <cstdio> first.
 #include <jerror.h>
 #include <jpeglib.h>
-#include <libexif/exif-data.h>
+
+#include "base/media_file_kind.h"
+#include "photos/heif_photo.h"
+#include "photos/photo_orientation.h"
+#include "photos/qt_image_photo.h"
 
 namespace orvane {
 namespace {
@@ -88,19 +92,13 @@ bool readHeader(Decoder& d) {
     return true;
 }
 
-int exifOrientation(const jpeg_decompress_struct& info) {
-    static const unsigned char kExif[] = {'E', 'x', 'i', 'f', 0, 0};
+int jpegExifOrientation(const jpeg_decompress_struct& info) {
+    static const char kExif[] = {'E', 'x', 'i', 'f', 0, 0};
     for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
         if (m->marker != JPEG_APP0 + 1 || m->data_length < sizeof kExif) continue;
         if (std::memcmp(m->data, kExif, sizeof kExif) != 0) continue;
-        ExifData* exif = exif_data_new_from_data(m->data, m->data_length);
-        if (!exif) return 1;
-        int orientation = 1;
-        ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
-        if (entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->data)
-            orientation = exif_get_short(entry->data, exif_data_get_byte_order(exif));
-        exif_data_unref(exif);
-        return orientation >= 1 && orientation <= 8 ? orientation : 1;
+        return exifOrientation(QByteArray(reinterpret_cast<const char*>(m->data),
+                                          static_cast<qsizetype>(m->data_length)));
     }
     return 1;
 }
@@ -111,7 +109,7 @@ Result<PhotoHeader> openPhoto(Decoder& d) {
     PhotoHeader header;
     header.storedWidth = static_cast<int>(d.info.image_width);
     header.storedHeight = static_cast<int>(d.info.image_height);
-    header.exifOrientation = exifOrientation(d.info);
+    header.exifOrientation = jpegExifOrientation(d.info);
     return header;
 }
 
@@ -229,31 +227,10 @@ unsigned scaleDenominator(const PhotoHeader& header, QSize needed) {
     return 1;
 }
 
-QImage upright(const QImage& image, int orientation) {
-    switch (orientation) {
-        case 2:
-            return image.mirrored(true, false);
-        case 3:
-            return image.mirrored(true, true);
-        case 4:
-            return image.mirrored(false, true);
-        case 5:
-            return image.transformed(QTransform().rotate(90)).mirrored(true, false);
-        case 6:
-            return image.transformed(QTransform().rotate(90));
-        case 7:
-            return image.transformed(QTransform().rotate(270)).mirrored(true, false);
-        case 8:
-            return image.transformed(QTransform().rotate(270));
-        default:
-            return image;
-    }
-}
-
 // Decodes the photo upright at the size `sizeFor` gives for its header
 // (display orientation).
 template <typename SizeFor>
-Result<QImage> decodeUpright(const QString& path, SizeFor sizeFor) {
+Result<QImage> decodeJpegUpright(const QString& path, SizeFor sizeFor) {
     Decoder d(path);
     auto header = openPhoto(d);
     if (!header) return std::unexpected(header.error());
@@ -267,17 +244,47 @@ Result<QImage> decodeUpright(const QString& path, SizeFor sizeFor) {
 
     RowReducer reducer;
     if (!decodeRows(d, reducer, needed)) return std::unexpected(d.error());
-    QImage image = upright(reducer.take(), header->exifOrientation);
+    QImage image = turnedUpright(reducer.take(), header->exifOrientation);
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
+// Other formats decode whole; the picture is then scaled to the size
+// `sizeFor` gives for its upright size.
+template <typename SizeFor>
+Result<QImage> decodeWholeUpright(const QString& path, PhotoReader reader, SizeFor sizeFor) {
+    auto whole = reader == PhotoReader::Heif ? decodeHeif(path) : decodeQtImage(path);
+    if (!whole) return whole;
+    PhotoHeader header;
+    header.storedWidth = whole->width();
+    header.storedHeight = whole->height();
+    const QSize size = sizeFor(header).expandedTo(QSize(1, 1));
+    if (whole->size() == size) return whole;
+    return whole->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+template <typename SizeFor>
+Result<QImage> decodeUpright(const QString& path, SizeFor sizeFor) {
+    const PhotoReader reader = photoReaderOfFile(path);
+    if (reader == PhotoReader::Jpeg) return decodeJpegUpright(path, sizeFor);
+    return decodeWholeUpright(path, reader, sizeFor);
+}
+
 }  // namespace
 
 Result<PhotoHeader> readPhotoHeader(const QString& path) {
-    Decoder d(path);
-    return openPhoto(d);
+    switch (photoReaderOfFile(path)) {
+        case PhotoReader::Jpeg: {
+            Decoder d(path);
+            return openPhoto(d);
+        }
+        case PhotoReader::Heif:
+            return readHeifHeader(path);
+        case PhotoReader::QtImage:
+            return readQtImageHeader(path);
+    }
+    return readQtImageHeader(path);
 }
 
 QSize fittedRenderSize(QSize photo, QSize box) {

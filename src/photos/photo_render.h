@@ -1,10 +1,14 @@
 #pragma once
-// Reading photos: the header measure (stored size and EXIF orientation, no
-// pixel data) and renderPhoto, which decodes a JPEG at the smallest DCT scale
-// that still covers the wanted size, turns it upright and scales it with
-// area-averaging filters. A full-size bitmap of a large photo is never held:
-// rows are reduced as they come out of the decoder when the scaled decode is
-// still much larger than needed. Any thread may call these functions.
+// Reading photos of every accepted format: the header measure (stored size
+// and EXIF orientation, no pixel data) and renderPhoto. A JPEG is decoded at
+// the smallest DCT scale that still covers the wanted size, turned upright
+// and scaled with area-averaging filters; a full-size bitmap of a large JPEG
+// is never held: rows are reduced as they come out of the decoder when the
+// scaled decode is still much larger than needed. HEIC/HEIF and AVIF
+// (heif_photo.h) and PNG, WebP, TIFF and BMP (qt_image_photo.h) are decoded
+// whole, upright, and scaled. The content decides the reader, not the
+// extension. Pictures with alpha come out premultiplied, so whoever draws
+// them chooses what shows through. Any thread may call these functions.
 
 #include <QImage>
 #include <QSize>

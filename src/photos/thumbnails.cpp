@@ -24,7 +24,11 @@ Result<void> saveThumbnail(const QImage& picture, int n, const WorkingFolder& fo
                   QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    painter.drawImage(QPoint(kThumbnailBorder, kThumbnailBorder), picture);
+    const QRect inside(QPoint(kThumbnailBorder, kThumbnailBorder), picture.size());
+    if (picture.hasAlphaChannel())
+        painter.fillRect(
+            inside, QColor(kPaneColor & 0xFF, kPaneColor >> 8 & 0xFF, kPaneColor >> 16 & 0xFF));
+    painter.drawImage(inside.topLeft(), picture);
     painter.end();
     const fs::path path = folder.thumbnail(1, n);
     folder.createFolder(path.parent_path());

@@ -14,6 +14,9 @@
 namespace orvane {
 
 inline constexpr int kThumbnailBorder = 4;
+// The media panes' background, as a colour number ($00BBGGRR): photos with
+// transparent parts show it through in their thumbnails.
+inline constexpr int kPaneColor = 1185821;
 
 // The size of the photo inside its thumbnail (the border not counted): the
 // box fitted to the photo's upright proportions, truncating.

@@ -22,8 +22,8 @@ MediaFilesByKind sortMediaFiles(const QStringList& files) {
         const auto kind = info.isFile() ? mediaKindOfFile(file) : std::nullopt;
         if (!kind) {
             out.refused << RefusedFile{file, RefusalReason::NotMedia,
-                                       QStringLiteral("%1 is not a photo (JPEG), a song (MP3) or "
-                                                      "a lyric file (LRC, KSC); it was left out.")
+                                       QStringLiteral("%1 is not a photo, a song or a lyric "
+                                                      "file (LRC, KSC); it was left out.")
                                            .arg(file)};
             continue;
         }

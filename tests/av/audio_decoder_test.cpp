@@ -64,6 +64,31 @@ TEST(AudioDecoder, DecodesEverySampleResampledToTheOutput) {
 // A damaged packet is replaced by silence of its own length: the song goes
 // on to its end, keeps the length measured for it, and after the damage it
 // sounds as the intact file does.
+// Every song format: the measured length (which the import, the album
+// timeline and the encoder's sample count all take) agrees with the samples
+// the decoder hands out, and both with the true length, within one video
+// frame (1/25 s). Encoders add silence before the first sample (AAC's
+// priming, Opus's pre-skip) which the containers tell the decoder to drop;
+// raw AAC cannot tell, so it may last up to two AAC frames longer.
+TEST(AudioDecoder, EverySongFormatLastsWhatItsMeasureSays) {
+    TempDir dir;
+    constexpr double kSeconds = 2.3;
+    constexpr std::int64_t kFrame = 44100 / 25;
+    for (const testing::SongFormat& format : testing::kSongFormats) {
+        SCOPED_TRACE(format.extension);
+        const fs::path file = dir.path() / (std::string("tune") + format.extension);
+        testing::makeSong(file, format.codec, kSeconds);
+        auto length = measureSongLength(toQString(file));
+        ASSERT_TRUE(length.has_value()) << length.error().message.toStdString();
+        const Decoded d = decodeStereo(file);
+        EXPECT_EQ(d.damaged, 0);
+        EXPECT_NEAR(double(length->samplesAt(44100)), double(d.frames()), kFrame);
+        EXPECT_GE(double(d.frames()), kSeconds * 44100 - kFrame);
+        EXPECT_LE(double(d.frames()), kSeconds * 44100 + kFrame + format.unmarkedPadding);
+        EXPECT_GT(peak(d.samples, d.samples.size() / 4, d.samples.size() / 2), 2000);
+    }
+}
+
 TEST(AudioDecoder, DamagedPacketIsSkippedAndTheSongGoesOn) {
     TempDir dir;
     const fs::path intact = dir.path() / "intact.mp3";

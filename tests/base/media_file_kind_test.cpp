@@ -27,6 +27,17 @@ const QByteArray kFrame1 = bytes({0xFF, 0xFB, 0x90, 0x64, 0, 0});
 const QByteArray kFrame2 = bytes({0xFF, 0xF3, 0x80, 0xC4, 0, 0});
 const QByteArray kUtf16Lrc = bytes({0xFF, 0xFE, '[', 0, '0', 0, '0', 0, ':', 0});
 const QByteArray kUtf8Lrc = QByteArray("\xEF\xBB\xBF[00:01.00]line\n");
+// ISO files by their "ftyp" box and major brand.
+QByteArray ftyp(const char* brand) {
+    return bytes({0, 0, 0, 24}) + "ftyp" + brand + bytes({0, 0, 0, 0});
+}
+const QByteArray kPng = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+const QByteArray kWebp = QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16);
+const QByteArray kWav = QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16);
+const QByteArray kTiff = QByteArray("II*\0\x08\0\0\0", 8);
+const QByteArray kBmp = QByteArray("BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+// An ADTS frame header: AAC-LC at 44.1 kHz.
+const QByteArray kAdts = bytes({0xFF, 0xF1, 0x50, 0x80, 0x02, 0x1F, 0xFC});
 
 TEST(MediaFileKind, ContentDecidesFirstThenTheNameInAnyCase) {
     struct Case {
@@ -53,6 +64,31 @@ TEST(MediaFileKind, ContentDecidesFirstThenTheNameInAnyCase) {
         {"tune", kId3, MediaFileKind::Song},
         {"tune.dat", kFrame1, MediaFileKind::Song},
         {"tune", kFrame2, MediaFileKind::Song},
+        // Today's photos and songs by their content, whatever their names.
+        {"IMG_0001.HEIC", ftyp("heic"), MediaFileKind::Photo},
+        {"photo.jpg", ftyp("mif1"), MediaFileKind::Photo},
+        {"photo", ftyp("avif"), MediaFileKind::Photo},
+        {"shot.dat", kPng, MediaFileKind::Photo},
+        {"sticker", kWebp, MediaFileKind::Photo},
+        {"scan", kTiff, MediaFileKind::Photo},
+        {"paint", kBmp, MediaFileKind::Photo},
+        {"tune.mp3", ftyp("M4A "), MediaFileKind::Song},
+        {"tune", ftyp("isom"), MediaFileKind::Song},
+        {"tune", QByteArray("fLaC\0\0\0\x22"), MediaFileKind::Song},
+        {"tune", QByteArray("OggS\0\x02"), MediaFileKind::Song},
+        {"tune.jpg", kWav, MediaFileKind::Song},
+        {"tune", kAdts, MediaFileKind::Song},
+        // And by their names in any case.
+        {"a.heif", {}, MediaFileKind::Photo},
+        {"a.PNG", {}, MediaFileKind::Photo},
+        {"a.WebP", {}, MediaFileKind::Photo},
+        {"a.tiff", {}, MediaFileKind::Photo},
+        {"a.m4a", {}, MediaFileKind::Song},
+        {"a.FLAC", {}, MediaFileKind::Song},
+        {"a.opus", {}, MediaFileKind::Song},
+        {"a.Ogg", {}, MediaFileKind::Song},
+        {"a.wav", {}, MediaFileKind::Song},
+        {"a.aac", {}, MediaFileKind::Song},
         // Lyrics by their names only; a UTF-16 byte-order mark is no frame.
         {"a.lrc", kUtf8Lrc, MediaFileKind::Lyric},
         {"A.LRC", kUtf16Lrc, MediaFileKind::Lyric},
@@ -66,6 +102,9 @@ TEST(MediaFileKind, ContentDecidesFirstThenTheNameInAnyCase) {
         {"utf16.txt", kUtf16Lrc, std::nullopt},
         {"short.txt", bytes({0xFF, 0xD8}), std::nullopt},
         {"id3.txt", QByteArray("ID3 is a tag"), std::nullopt},
+        {"bm.txt", QByteArray("BM is where the story starts"), std::nullopt},
+        {"box.txt", ftyp("qt  "), std::nullopt},
+        {"riff.txt", QByteArray("RIFF\x10\0\0\0AVI LIST", 16), std::nullopt},
         // Frame headers with a reserved version, Layer I, a bad bitrate.
         {"x.bin", bytes({0xFF, 0xEB, 0x90, 0x64}), std::nullopt},
         {"x.bin", bytes({0xFF, 0xFF, 0x90, 0x64}), std::nullopt},
@@ -77,11 +116,23 @@ TEST(MediaFileKind, ContentDecidesFirstThenTheNameInAnyCase) {
 }
 
 TEST(MediaFileKind, DialogFiltersStartWithTheUsualNameAndListEveryOtherInBothCases) {
-    EXPECT_EQ(mediaDialogFilter(QStringLiteral("添加相片文件(JPG)"), MediaFileKind::Photo),
-              QStringLiteral("添加相片文件(JPG)|*.jpg;*.jpeg;*.jpe;*.jfif;"
-                             "*.JPG;*.JPEG;*.JPE;*.JFIF;"));
-    EXPECT_EQ(mediaDialogFilter(QStringLiteral("添加音乐文件(MP3)"), MediaFileKind::Song),
-              QStringLiteral("添加音乐文件(MP3)|*.mp3;*.MP3;"));
+    const QString photos =
+        mediaDialogFilter(QStringLiteral("添加相片文件(JPG)"), MediaFileKind::Photo);
+    EXPECT_TRUE(
+        photos.startsWith(QStringLiteral("添加相片文件(JPG)|*.jpg;*.jpeg;*.jpe;*.jfif;"
+                                         "*.heic;*.heif;*.hif;*.avif;*.png;*.webp;*.tif;"
+                                         "*.tiff;*.bmp;*.JPG;*.JPEG;")))
+        << photos.toStdString();
+    EXPECT_TRUE(
+        photos.contains(QStringLiteral("|HEIC/HEIF|*.heic;*.heif;*.hif;*.HEIC;*.HEIF;*.HIF;|")))
+        << photos.toStdString();
+    const QString songs =
+        mediaDialogFilter(QStringLiteral("添加音乐文件(MP3)"), MediaFileKind::Song);
+    EXPECT_TRUE(
+        songs.startsWith(QStringLiteral("添加音乐文件(MP3)|*.mp3;*.m4a;*.m4b;*.aac;*.flac;"
+                                        "*.ogg;*.oga;*.opus;*.wav;*.MP3;")))
+        << songs.toStdString();
+    EXPECT_TRUE(songs.endsWith(QStringLiteral("|WAV|*.wav;*.WAV;"))) << songs.toStdString();
     EXPECT_EQ(mediaDialogFilter(QStringLiteral("添加歌词文件(LRC)"), MediaFileKind::Lyric),
               QStringLiteral("添加歌词文件(LRC)|*.lrc;*.LRC;"));
 }

@@ -236,14 +236,19 @@ TEST(PhotoImport, UnreadablePhotosAreNamedAndTheReadableOnesAdded) {
     addTemplate(p.wf, "land", single("|800|", "|600|", "|heng|", "movie"));
     p.buildStore();
     const std::string full = encodeTestJpeg(quadrants(640, 480));
-    const std::pair<const char*, std::string> bad[] = {
-        {"not a photo.jpg", "this is a text file"},
-        {"empty.jpg", ""},
-        {"truncated.jpg", full.substr(0, full.size() - 200)},
+    // A file that is no photo by its content, and one that is a cut JPEG.
+    const struct {
+        const char* name;
+        std::string bytes;
+        RefusalReason reason;
+    } bad[] = {
+        {"not a photo.jpg", "this is a text file", RefusalReason::UnreadablePhoto},
+        {"empty.jpg", "", RefusalReason::UnreadablePhoto},
+        {"truncated.jpg", full.substr(0, full.size() - 200), RefusalReason::DamagedPhoto},
     };
     QStringList files{p.photo("first.jpg", quadrants(400, 300))};
     QStringList badFiles;
-    for (const auto& [name, bytes] : bad) {
+    for (const auto& [name, bytes, reason] : bad) {
         writeFile(p.photos / name, bytes);
         badFiles << q(p.photos / name);
         files << badFiles.back();
@@ -259,7 +264,7 @@ TEST(PhotoImport, UnreadablePhotosAreNamedAndTheReadableOnesAdded) {
     for (qsizetype i = 0; i < badFiles.size(); ++i) {
         const RefusedFile& refused = report->unreadable[i];
         EXPECT_EQ(refused.file, badFiles[i]);
-        EXPECT_EQ(refused.reason, RefusalReason::UnreadablePhoto);
+        EXPECT_EQ(refused.reason, bad[i].reason) << bad[i].name;
         EXPECT_TRUE(refused.detail.contains(badFiles[i])) << refused.detail.toStdString();
     }
     EXPECT_TRUE(fs::exists(p.wf.thumbnail(1, 2)));

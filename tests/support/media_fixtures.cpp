@@ -19,6 +19,17 @@ void makeMp3(const std::filesystem::path& file, const Mp3Options& options) {
         throw std::runtime_error("ffmpeg could not make " + file.string());
 }
 
+void makeSong(const std::filesystem::path& file, const std::string& codec, double seconds,
+              int sampleRate, int channels) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i 'sine=frequency=440:" +
+                                std::string("sample_rate=") + std::to_string(sampleRate) +
+                                ":duration=" + std::to_string(seconds) + "' -ac " +
+                                std::to_string(channels) + " " + codec + " '" + file.string() + "'";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("ffmpeg could not make " + file.string());
+}
+
 void truncateFile(const std::filesystem::path& file, std::uintmax_t bytes) {
     std::filesystem::resize_file(file, bytes);
 }

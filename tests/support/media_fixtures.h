@@ -22,6 +22,31 @@ struct Mp3Options {
 // Writes the MP3 file; throws std::runtime_error when ffmpeg fails.
 void makeMp3(const std::filesystem::path& file, const Mp3Options& options = {});
 
+// A sine-wave song in any format the ffmpeg tool writes: `codec` is its
+// arguments after the input ("-c:a flac", "-c:a aac -f adts"). Throws
+// std::runtime_error when ffmpeg fails.
+void makeSong(const std::filesystem::path& file, const std::string& codec, double seconds,
+              int sampleRate = 44100, int channels = 2);
+
+// One of each song format the program takes: its extension (with the dot),
+// the ffmpeg arguments that make it, and the samples of silence it may hold
+// beyond the true length without a way to say so (raw AAC cannot mark the
+// encoder's priming and padding, two frames of 1024 samples at most).
+struct SongFormat {
+    const char* extension;
+    const char* codec;
+    int unmarkedPadding = 0;
+};
+inline constexpr SongFormat kSongFormats[] = {
+    {".mp3", "-c:a libmp3lame -b:a 64k"},
+    {".m4a", "-c:a aac -b:a 64k"},
+    {".aac", "-c:a aac -b:a 64k -f adts", 2048},
+    {".flac", "-c:a flac"},
+    {".ogg", "-c:a libvorbis -q:a 1"},
+    {".opus", "-c:a libopus -b:a 32k"},
+    {".wav", "-c:a pcm_s16le"},
+};
+
 // Cuts a file to `bytes` bytes.
 void truncateFile(const std::filesystem::path& file, std::uintmax_t bytes);
 

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "photos/thumbnails.h"
+
 namespace orvane {
 
 class PaneShape : public QWidget {
@@ -24,7 +26,6 @@ class PaneShape : public QWidget {
 // Delphi-style colour numbers ($00BBGGRR) as the windows use them.
 QColor colorFromNumber(int number);
 
-inline constexpr int kPaneColor = 1185821;
 inline constexpr int kHintColor = 4456584;
 inline const QColor kHoverPen(0x80, 0x80, 0x00);      // olive
 inline const QColor kSelectionPen(0x00, 0xff, 0x00);  // lime

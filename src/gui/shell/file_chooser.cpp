@@ -3,11 +3,15 @@
 namespace orvane {
 
 QString dialogNameFilter(const QString& filter) {
-    const qsizetype bar = filter.indexOf(u'|');
-    if (bar < 0) return filter;
-    QStringList patterns = filter.mid(bar + 1).split(u';', Qt::SkipEmptyParts);
-    for (QString& p : patterns) p = p.trimmed();
-    return filter.left(bar) + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    const QStringList parts = filter.split(u'|');
+    if (parts.size() < 2) return filter;
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& p : patterns) p = p.trimmed();
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    }
+    return filters.join(QStringLiteral(";;"));
 }
 
 QString FileChooser::openFile(QWidget* parent, const QString& title, const QString& filter) {

@@ -17,7 +17,8 @@ class FileChooser {
     virtual ~FileChooser() = default;
 
     // Several existing files; `filter` as "添加相片文件(JPG)|*.jpg;" (a
-    // caption, a bar, patterns separated by ';'). `proposed` is put in as
+    // caption, a bar, patterns separated by ';'; further captions and
+    // patterns may follow, each after a bar). `proposed` is put in as
     // the file name when it is not empty.
     virtual QStringList openFiles(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& proposed = {}) = 0;
@@ -29,7 +30,7 @@ class FileChooser {
 };
 
 // "添加相片文件(JPG)|*.jpg;" → "添加相片文件(JPG) (*.jpg)", the form Qt's
-// dialogs take.
+// dialogs take; several filters ("A|*.a;|B|*.b;") become "A (*.a);;B (*.b)".
 QString dialogNameFilter(const QString& filter);
 
 }  // namespace orvane
