@@ -10,7 +10,7 @@
 
 namespace orvane {
 
-// "<file> 不是可读的 JPEG 相片", "<file> 不是相片、音乐或歌词文件", …
+// "<file> 无法读取：相片已损坏、不完整或过大", "<file> 不是相片、音乐或歌词文件", …
 QString refusedFileText(const RefusedFile& refused);
 QStringList refusedFileLines(const QList<RefusedFile>& refused);
 

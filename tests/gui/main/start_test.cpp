@@ -146,8 +146,9 @@ TEST_F(WindowsStartTest, FilesGivenAtStartThatAreNotTakenAreNamedInChinese) {
         << shown.toStdString();
     EXPECT_TRUE(lines.contains(toQString(in / "gone.mp3") + QStringLiteral(" 不存在")))
         << shown.toStdString();
-    EXPECT_TRUE(
-        lines.contains(toQString(in / "text.jfif") + QStringLiteral(" 不是可读的 JPEG 相片")))
+    EXPECT_TRUE(lines.contains(
+        toQString(in / "text.jfif") +
+        QStringLiteral(" 不是可读的相片：内容不是 JPEG、HEIC、PNG、WebP 等相片格式")))
         << shown.toStdString();
     EXPECT_EQ(lines.size(), 3) << shown.toStdString();  // the photo was taken
 }

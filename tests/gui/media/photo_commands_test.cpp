@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 
+#include "gui/media/media_commands.h"
 #include "gui/media/media_windows.h"
 #include "gui/panes/media_pane.h"
 #include "media_world.h"
@@ -25,9 +26,9 @@ TEST_F(PhotoCommandsTest, AddingPhotosRebuildsThePhotoPaneAndTheCounters) {
     addPhotos({photo("a.jpg", 400, 300), photo("b.jpg", 300, 400, Qt::blue),
                photo("c.jpg", 640, 480, Qt::green)});
 
-    ASSERT_EQ(chooser->filters,
-              QStringList{QStringLiteral("添加相片文件(JPG)|*.jpg;*.jpeg;*.jpe;*.jfif;"
-                                         "*.JPG;*.JPEG;*.JPE;*.JFIF;")});
+    ASSERT_EQ(chooser->filters, QStringList{MediaCommands::photoFilter()});
+    EXPECT_TRUE(chooser->filters[0].startsWith(
+        QStringLiteral("添加相片文件(JPG)|*.jpg;*.jpeg;*.jpe;*.jfif;*.heic;")));
     ASSERT_EQ(model().photos.count(), 3);
     EXPECT_EQ(model().photos.at(1).orientation, QStringLiteral("shu_zhao"));
     MediaPane* pane = browser().pane(PaneKind::Photos);
@@ -69,8 +70,10 @@ TEST_F(PhotoCommandsTest, ADamagedPhotoAmongGoodOnesIsNamedAndTheOthersAreAdded)
     EXPECT_EQ(model().photos.at(1).fileName, QStringLiteral("b"));
     EXPECT_EQ(browser().pane(PaneKind::Photos)->thumbnails().size(), 2u);
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(messages()[0], damaged + QStringLiteral(" 不是可读的 JPEG 相片\n") + truncated +
-                                 QStringLiteral(" 不是可读的 JPEG 相片"));
+    EXPECT_EQ(messages()[0],
+              damaged +
+                  QStringLiteral(" 不是可读的相片：内容不是 JPEG、HEIC、PNG、WebP 等相片格式\n") +
+                  truncated + QStringLiteral(" 无法读取：相片已损坏、不完整或过大"));
 }
 
 TEST_F(PhotoCommandsTest, DeletingTheOnlyPhotoOfATemplateRenumbersTheFolders) {

@@ -16,13 +16,23 @@
 namespace orvane {
 namespace {
 
-TEST(FileChooser, ThePhotoDialogShowsEveryJpegNameInAnyCase) {
-    EXPECT_EQ(dialogNameFilter(MediaCommands::photoFilter()),
-              QStringLiteral("添加相片文件(JPG) (*.jpg *.jpeg *.jpe *.jfif "
-                             "*.JPG *.JPEG *.JPE *.JFIF)"));
+TEST(FileChooser, ThePhotoDialogShowsEveryPhotoFormatInAnyCase) {
+    const QStringList filters =
+        dialogNameFilter(MediaCommands::photoFilter()).split(QStringLiteral(";;"));
+    ASSERT_GT(filters.size(), 1);
+    EXPECT_TRUE(
+        filters[0].startsWith(QStringLiteral("添加相片文件(JPG) (*.jpg *.jpeg *.jpe *.jfif "
+                                             "*.heic *.heif *.hif *.avif *.png *.webp")))
+        << filters[0].toStdString();
+    EXPECT_TRUE(filters.contains(QStringLiteral("PNG (*.png *.PNG)")));
+    EXPECT_TRUE(dialogNameFilter(MediaCommands::musicFilter())
+                    .startsWith(QStringLiteral("添加音乐文件(MP3) (*.mp3 *.m4a *.m4b *.aac *.flac "
+                                               "*.ogg *.oga *.opus *.wav *.MP3")));
     testing::TempDir dir;
-    const QStringList shown = {"a.jpg", "B.JPEG", "c.Jfif", "d.jpe", "E.JPG", "f.jPg"};
-    for (const QString& name : shown + QStringList{"g.png", "h.txt", "i.jpg.bak", "jpg"})
+    const QStringList shown = {"a.jpg", "B.JPEG",   "c.Jfif", "d.jpe",  "E.JPG",  "f.jPg",
+                               "g.png", "IMG.HEIC", "k.webp", "l.avif", "m.TIFF", "n.bmp"};
+    for (const QString& name :
+         shown + QStringList{"h.txt", "i.jpg.bak", "jpg", "song.m4a", "words.lrc"})
         testing::writeFile(dir.path() / toPath(name), "x");
 
     QStringList listed;
