@@ -3,6 +3,11 @@
 // full-screen and sized slots: measuring, thumbnails and staging. Reported
 // per photo with the peak memory of the run, and against vipsthumbnail
 // making 150-pixel thumbnails of the same photos in the same run.
+//
+// BM_PhotoImportFormat: the same photos, 8 of them, as JPEG, HEIC (written
+// by ImageMagick through libheif), PNG and WebP, through the import that
+// windows and the CLI use (each file checked, then imported): milliseconds
+// per megapixel, and the ratio to JPEG measured in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +18,8 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
 
 #include "base/working_folder.h"
 #include "package_writer.h"
@@ -70,13 +77,33 @@ long peakResidentKb() {
     return -1;
 }
 
+// Writes `picture` as `file` in the format its extension names.
+void writePhoto(const QImage& picture, const fs::path& file) {
+    const std::string extension = file.extension().string();
+    bool ok = false;
+    if (extension == ".jpg") {
+        ok = bool(saveJpeg(picture, file));
+    } else if (extension == ".heic") {
+        const fs::path png = fs::path(file).replace_extension(".source.png");
+        ok = picture.save(toQString(png), "PNG") &&
+             QProcess::execute(QStringLiteral("convert"),
+                               {toQString(png), QStringLiteral("-quality"), QStringLiteral("80"),
+                                toQString(file)}) == 0;
+        fs::remove(png);
+    } else {
+        ok = picture.save(toQString(file), nullptr, extension == ".webp" ? 90 : -1);
+    }
+    if (!ok) throw std::runtime_error("cannot write " + file.string());
+}
+
 struct Fixture {
-    fs::path root = fs::temp_directory_path() / "orvane-bench-photo-import";
+    fs::path root;
     WorkingFolder folder{root};
     QStringList files;
     ProjectModel model;  // with the catalogue built
 
-    Fixture() {
+    explicit Fixture(const std::string& extension = ".jpg", int count = kPhotos)
+        : root(fs::temp_directory_path() / ("orvane-bench-photo-import" + extension)) {
         fs::remove_all(root);
         addTemplate(folder, "a_full_h", param("|0|", "|0|", "|heng|"));
         addTemplate(folder, "b_sized_h", param("|1200|", "|900|", "|heng|"));
@@ -91,17 +118,17 @@ struct Fixture {
         const fs::path photos = root / "photos";
         fs::create_directories(photos);
         std::uintmax_t bytes = 0;
-        for (int i = 0; i < kPhotos; ++i) {
+        for (int i = 0; i < count; ++i) {
             const bool portrait = i % 3 == 2;
-            const fs::path file = photos / ("photo_" + std::to_string(i + 1) + ".jpg");
-            const QImage picture = portrait ? scene(3000, 4000, std::uint32_t(i))
-                                            : scene(4000, 3000, std::uint32_t(i));
-            if (!saveJpeg(picture, file)) throw std::runtime_error("cannot write " + file.string());
+            const fs::path file = photos / ("photo_" + std::to_string(i + 1) + extension);
+            writePhoto(portrait ? scene(3000, 4000, std::uint32_t(i))
+                                : scene(4000, 3000, std::uint32_t(i)),
+                       file);
             bytes += fs::file_size(file);
             files << toQString(file);
         }
-        std::cerr << "photos: " << kPhotos << " of 4000 x 3000, " << bytes / kPhotos / 1024
-                  << " KB each\n";
+        std::cerr << "photos: " << count << " of 4000 x 3000 (" << extension << "), "
+                  << bytes / count / 1024 << " KB each\n";
     }
     ~Fixture() { fs::remove_all(root); }
 };
@@ -161,6 +188,53 @@ void BM_PhotoImport(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhotoImport)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr int kFormatPhotos = 8;
+const char* const kFormats[] = {".jpg", ".heic", ".png", ".webp"};
+
+Fixture& formatFixture(int format) {
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& f = fixtures[format];
+    if (!f) f = std::make_unique<Fixture>(kFormats[format], kFormatPhotos);
+    return *f;
+}
+
+// Milliseconds per megapixel of each format's import; JPEG's is kept for the
+// ratios of the formats measured after it.
+double jpegMsPerMegapixel = 0;
+
+void BM_PhotoImportFormat(benchmark::State& state) {
+    const int format = static_cast<int>(state.range(0));
+    Fixture& f = formatFixture(format);
+    state.SetLabel(kFormats[format]);
+    double seconds = 0;
+    for (auto _ : state) {
+        ProjectModel model = f.model;
+        f.folder.cleanAtStart();
+        NullProgress progress;
+        QElapsedTimer timer;
+        timer.start();
+        auto report = importReadablePhotos(model, f.folder, f.files, progress);
+        const double elapsed = timer.nsecsElapsed() / 1e9;
+        if (!report || !report->unreadable.isEmpty() || model.photos.count() != kFormatPhotos) {
+            state.SkipWithError("the photos were not all imported");
+            return;
+        }
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+    }
+    const double megapixels = 12.0 * kFormatPhotos * static_cast<double>(state.iterations());
+    const double msPerMegapixel = seconds * 1000 / megapixels;
+    state.counters["ms_per_MP"] = msPerMegapixel;
+    if (format == 0) jpegMsPerMegapixel = msPerMegapixel;
+    if (jpegMsPerMegapixel > 0)
+        state.counters["ratio_to_jpeg"] = msPerMegapixel / jpegMsPerMegapixel;
+}
+BENCHMARK(BM_PhotoImportFormat)
+    ->DenseRange(0, 3)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -84,7 +84,7 @@ void addFitCommand(CLI::App& app) {
         ->add_option("--crop-portrait", options->cropPortrait,
                      "full-screen slots, portrait photos: zoom (default) or default")
         ->check(CLI::IsMember({"zoom", "default"}));
-    command->add_option("PHOTO", options->photos, "JPEG photos, in import order")->required();
+    command->add_option("PHOTO", options->photos, "photos, in import order")->required();
     command->callback([options] { runFit(*options); });
 }
 

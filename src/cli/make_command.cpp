@@ -446,8 +446,9 @@ void addMakeCommand(CLI::App& app) {
         "failed, nothing at OUTPUT.");
     auto o = std::make_shared<MakeOptions>();
     addRootOption(*command, o->root);
-    command->add_option("--photos", o->photos, "JPEG photos, in album order");
-    command->add_option("--music", o->music, "MP3 songs, in album order");
+    command->add_option("--photos", o->photos, "photos (JPEG, HEIC, PNG, WebP, …), in album order");
+    command->add_option("--music", o->music,
+                        "songs (MP3, M4A, FLAC, Ogg, Opus, WAV), in album order");
     command->add_option("--lrc", o->lrc, "LRC lyric files, bound to the songs by position");
     command->add_option("--ksc", o->ksc, "KSC karaoke files, song k takes file k");
     command->add_option("--text", o->texts,
