@@ -88,6 +88,7 @@ void writePhoto(const QImage& picture, const fs::path& file) {
         ok = picture.save(toQString(png), "PNG") &&
              QProcess::execute(QStringLiteral("convert"),
                                {toQString(png), QStringLiteral("-quality"), QStringLiteral("80"),
+                                QStringLiteral("-define"), QStringLiteral("heic:chroma=420"),
                                 toQString(file)}) == 0;
         fs::remove(png);
     } else {

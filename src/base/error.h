@@ -41,6 +41,7 @@ enum class Problem {
     TemplateUnplayable,       // subject: the template movie; detail: why
     LyricUnreadable,          // subject: the LRC file; detail: why
     KaraokeUnreadable,        // subject: the KSC file; detail: why
+    PhotoUnreadable,          // subject: the photo; a reader could not decode it
     PictureUnreadable,        // subject: the decoration picture; detail: why
     PictureTooLarge,          // subject: the decoration picture
     PictureTimesInvalid,      // subject: the decoration picture; detail: why

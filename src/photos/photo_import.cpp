@@ -1,6 +1,7 @@
 #include "photo_import.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "base/folder_snapshot.h"
 #include "base/media_file_kind.h"
@@ -114,19 +115,37 @@ Result<ImportReport> importReadablePhotos(ProjectModel& model, const WorkingFold
     };
     for (const QString& file : files) {
         if (progress.isCancelled()) return stopped(QStringLiteral("the photo import"));
-        // The smallest decode still reads all of the picture's data, so a
-        // cut or damaged file fails here rather than in the thumbnailing.
+        // A JPEG's smallest decode is cheap and still reads all of its data,
+        // so a cut or damaged JPEG is found here. Other formats decode whole
+        // at full size: they are decoded once, in the import itself.
         if (auto measured = measurePhoto(file); !measured)
             refuse(file, measured.error());
+        else if (photoReaderOfFile(file) != PhotoReader::Jpeg)
+            readable << file;
         else if (auto decoded = renderPhoto(file, QSize(8, 8)); !decoded)
             refuse(file, decoded.error());
         else
             readable << file;
     }
-    auto report = importPhotos(model, folder, readable, progress);
-    if (!report) return report;
-    report->unreadable = std::move(unreadable);
-    return report;
+    // An import that fails on a photo that cannot be decoded changed
+    // nothing; it runs again without that photo.
+    while (true) {
+        auto report = importPhotos(model, folder, readable, progress);
+        const bool photoFailed = !report && report.error().problem == Problem::PhotoUnreadable &&
+                                 readable.contains(report.error().subject);
+        if (!photoFailed) {
+            if (!report) return report;
+            const auto position = [&files](const RefusedFile& r) { return files.indexOf(r.file); };
+            std::stable_sort(unreadable.begin(), unreadable.end(),
+                             [&](const RefusedFile& a, const RefusedFile& b) {
+                                 return position(a) < position(b);
+                             });
+            report->unreadable = std::move(unreadable);
+            return report;
+        }
+        refuse(report.error().subject, report.error());
+        readable.removeAll(report.error().subject);
+    }
 }
 
 }  // namespace orvane

@@ -36,10 +36,12 @@ Result<ImportReport> importPhotos(ProjectModel& model, const WorkingFolder& fold
                                   const QStringList& files, Progress& progress);
 
 // The import of every file that can be read as a photo: each file is
-// measured and decoded at a small scale first, and those that fail are left
-// out and named in `unreadable`, so one damaged photo does not keep the
-// others out. Fails only for what is not the files' fault (a damaged
-// template package) or a stop.
+// measured first (and a JPEG decoded at its smallest scale, which is cheap),
+// and those that fail are left out and named in `unreadable`, so one damaged
+// photo does not keep the others out. Other formats are decoded only once,
+// in the import: when one of them cannot be decoded there, the import
+// (which then changed nothing) runs again without it. Fails only for what
+// is not the files' fault (a damaged template package) or a stop.
 Result<ImportReport> importReadablePhotos(ProjectModel& model, const WorkingFolder& folder,
                                           const QStringList& files, Progress& progress);
 

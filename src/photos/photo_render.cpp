@@ -271,9 +271,7 @@ Result<QImage> decodeUpright(const QString& path, SizeFor sizeFor) {
     return decodeWholeUpright(path, reader, sizeFor);
 }
 
-}  // namespace
-
-Result<PhotoHeader> readPhotoHeader(const QString& path) {
+Result<PhotoHeader> readPhotoHeaderOf(const QString& path) {
     switch (photoReaderOfFile(path)) {
         case PhotoReader::Jpeg: {
             Decoder d(path);
@@ -285,6 +283,23 @@ Result<PhotoHeader> readPhotoHeader(const QString& path) {
             return readQtImageHeader(path);
     }
     return readQtImageHeader(path);
+}
+
+// A reader's failure, marked as the photo's, so that the import can leave
+// just that photo out.
+template <typename T>
+Result<T> asPhotoProblem(Result<T> result, const QString& path) {
+    if (!result && result.error().problem == Problem::Unknown && !result.error().isStop()) {
+        result.error().problem = Problem::PhotoUnreadable;
+        result.error().subject = path;
+    }
+    return result;
+}
+
+}  // namespace
+
+Result<PhotoHeader> readPhotoHeader(const QString& path) {
+    return asPhotoProblem(readPhotoHeaderOf(path), path);
 }
 
 QSize fittedRenderSize(QSize photo, QSize box) {
@@ -299,13 +314,17 @@ QSize fittedRenderSize(QSize photo, QSize box) {
 }
 
 Result<QImage> renderPhoto(const QString& path, QSize box) {
-    return decodeUpright(path, [box](const PhotoHeader& header) {
-        return fittedRenderSize(QSize(header.displayWidth(), header.displayHeight()), box);
-    });
+    return asPhotoProblem(
+        decodeUpright(path,
+                      [box](const PhotoHeader& header) {
+                          return fittedRenderSize(
+                              QSize(header.displayWidth(), header.displayHeight()), box);
+                      }),
+        path);
 }
 
 Result<QImage> renderPhotoStretched(const QString& path, QSize size) {
-    return decodeUpright(path, [size](const PhotoHeader&) { return size; });
+    return asPhotoProblem(decodeUpright(path, [size](const PhotoHeader&) { return size; }), path);
 }
 
 }  // namespace orvane

@@ -28,7 +28,9 @@ struct PhotoHeader {
     int displayHeight() const { return swapsAxes() ? storedWidth : storedHeight; }
 };
 
-// Reads the JPEG header and the EXIF block of `path`. Errors name the file.
+// Reads the header and the orientation of the photo at `path`. Errors name
+// the file and carry the problem PhotoUnreadable with the file as subject,
+// as do those of the functions below.
 Result<PhotoHeader> readPhotoHeader(const QString& path);
 
 // The photo upright, scaled to fit `box` with its proportions. A box within

@@ -61,6 +61,8 @@ QString problemText(const UserError& e) {
             return QStringLiteral("歌词文件 %1 无法读取").arg(shown(e.subject));
         case Problem::KaraokeUnreadable:
             return QStringLiteral("卡拉OK歌词文件 %1 无法读取").arg(shown(e.subject));
+        case Problem::PhotoUnreadable:
+            return QStringLiteral("相片 %1 无法读取").arg(shown(e.subject));
         case Problem::PictureUnreadable:
             return QStringLiteral("画面特效图片 %1 无法读取").arg(shown(e.subject));
         case Problem::PictureTooLarge:
