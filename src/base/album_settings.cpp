@@ -94,6 +94,8 @@ std::vector<OutputSize> outputSizes(OutputType outputType) {
         sizes.push_back({1600, 896});
         sizes.push_back({1920, 1080});
     }
+    // Only H.264 goes beyond 1080p (level 5.1); the other formats stop there.
+    if (outputType == OutputType::Mp4) sizes.push_back({3840, 2160});
     return sizes;
 }
 

@@ -106,8 +106,8 @@ struct OutputSize {
 
 inline constexpr int kDefaultOutputSizeIndex = 4;  // 1280 × 720 in every list
 
-// The sizes offered for an output type (VCD has five, the others, MP4
-// included, eight: 320 × 176 up to 1920 × 1080).
+// The sizes offered for an output type (VCD has five, the others eight:
+// 320 × 176 up to 1920 × 1080; MP4 has a ninth, 3840 × 2160).
 std::vector<OutputSize> outputSizes(OutputType outputType);
 // "1920 × 1080"
 QString outputSizeText(OutputSize size);

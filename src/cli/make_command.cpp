@@ -466,7 +466,7 @@ void addMakeCommand(CLI::App& app) {
         ->check(CLI::IsMember({"vcd", "svcd", "dvd", "avi", "mp4", "jpg", "bmp", "tga", "pcx"}));
     command->add_option("--size", o->size,
                         "picture size WxH from the format's list (default 1280x720; MP4 offers "
-                        "320x176 up to 1920x1080 as DVD does)");
+                        "320x176 up to 1920x1080 as DVD does, and 3840x2160)");
     command->add_option("--tv", o->tv, "pal (default) or ntsc")
         ->check(CLI::IsMember({"pal", "ntsc"}));
     command->add_option("--quality", o->quality, "high (default) or normal")

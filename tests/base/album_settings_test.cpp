@@ -2,22 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/project_model.h"
 #include "support/test_support.h"
 
 using namespace orvane;
 
 TEST(AlbumSettings, SizeListsByOutputType) {
-    const auto vcd = outputSizes(OutputType::Vcd);
-    ASSERT_EQ(vcd.size(), 5u);
-    EXPECT_EQ(outputSizeText(vcd.front()), "320 × 176");
-    for (const char* type : {"SVCD", "DVD", "AVI", "XLTP"}) {
-        const auto sizes = outputSizes(enumFromLegacy<OutputType>(QLatin1String(type)).value());
-        ASSERT_EQ(sizes.size(), 8u) << type;
-        EXPECT_EQ(outputSizeText(sizes[kDefaultOutputSizeIndex]), "1280 × 720") << type;
-        EXPECT_EQ(outputSizeText(sizes.back()), "1920 × 1080") << type;
+    // 3840 × 2160 is offered for MP4 alone: only H.264 has a level for it.
+    const struct {
+        OutputType type;
+        std::size_t count;
+        const char* largest;
+    } cases[] = {
+        {OutputType::Vcd, 5, "1280 × 720"},  {OutputType::Svcd, 8, "1920 × 1080"},
+        {OutputType::Dvd, 8, "1920 × 1080"}, {OutputType::Avi, 8, "1920 × 1080"},
+        {OutputType::Mp4, 9, "3840 × 2160"}, {OutputType::PictureSequence, 8, "1920 × 1080"},
+    };
+    for (const auto& c : cases) {
+        const QString type = outputTypeCaption(c.type);
+        const auto sizes = outputSizes(c.type);
+        ASSERT_EQ(sizes.size(), c.count) << type.toStdString();
+        EXPECT_EQ(outputSizeText(sizes.front()), "320 × 176") << type.toStdString();
+        EXPECT_EQ(outputSizeText(sizes[kDefaultOutputSizeIndex]), "1280 × 720")
+            << type.toStdString();
+        EXPECT_EQ(outputSizeText(sizes.back()), c.largest) << type.toStdString();
+        const bool offers4k =
+            std::find(sizes.begin(), sizes.end(), OutputSize{3840, 2160}) != sizes.end();
+        EXPECT_EQ(offers4k, c.type == OutputType::Mp4) << type.toStdString();
     }
     EXPECT_EQ(outputSizes(OutputType::Svcd)[5], (OutputSize{1440, 816}));
+    EXPECT_EQ(outputSizes(OutputType::Mp4)[7], (OutputSize{1920, 1080}));
+}
+
+TEST(AlbumSettings, The4kEntryOfMp4IsDroppedForAnotherType) {
+    AlbumSettings s;
+    prepareOutputSize(s, OutputType::Mp4);
+    ASSERT_TRUE(selectOutputSize(s, 8));
+    EXPECT_EQ(currentOutputSizeText(s), "3840 × 2160");
+    EXPECT_EQ(selectedOutputSizeIndex(s), 8);
+    s.outputType = OutputType::Dvd;
+    EXPECT_EQ(selectedOutputSizeIndex(s), -1);  // not in DVD's list
+    EXPECT_FALSE(selectOutputSize(s, 8));
+    prepareOutputSize(s, OutputType::Dvd);
+    EXPECT_EQ(currentOutputSizeText(s), "1280 × 720");
 }
 
 TEST(AlbumSettings, ChoosingASizeThenAnotherTypeFallsBackToTheDefault) {

@@ -219,5 +219,24 @@ TEST(ProjectFileVersions, AValueAFieldCannotTakeRefusesTheFileByName) {
     }
 }
 
+TEST(ProjectFileVersions, An4kMp4AlbumIsSavedAndReopenedWithItsSize) {
+    testing::TempDir dir;
+    const ProjectPaths paths{QString::fromStdString((dir.path() / "uhd.orvane").string()),
+                             dir.path() / "smxcwjj"};
+    ProjectModel model;
+    prepareOutputSize(model.settings, OutputType::Mp4);
+    ASSERT_TRUE(selectOutputSize(model.settings, 8));
+    model.settings.tvSystem = TvSystem::Ntsc;
+    ASSERT_TRUE(saveProjectFile(model, paths).has_value());
+
+    auto reopened = readProjectFile(paths);
+    ASSERT_TRUE(reopened.has_value()) << reopened.error().message.toStdString();
+    const AlbumSettings& s = reopened->settings;
+    EXPECT_EQ(s.outputType, OutputType::Mp4);
+    EXPECT_EQ(s.tvSystem, TvSystem::Ntsc);
+    EXPECT_EQ((OutputSize{s.outputWidth, s.outputHeight}), (OutputSize{3840, 2160}));
+    EXPECT_EQ(selectedOutputSizeIndex(s), 8);  // the size window shows the entry chosen
+}
+
 }  // namespace
 }  // namespace orvane

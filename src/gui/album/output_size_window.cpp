@@ -105,10 +105,15 @@ void OutputSizeWindow::load() {
     const AlbumSettings& s = settings();
     const QSignalBlocker sizesQuiet(m_sizes);
     const QSignalBlocker formatsQuiet(m_formats);
-    const auto sizes = outputSizes(s.outputType);
-    if (m_sizes->count() != static_cast<int>(sizes.size())) {
+    // The lists differ by type (MP4 alone offers 3840 × 2160), so the entries
+    // are compared, not only counted.
+    QStringList entries;
+    for (const OutputSize& size : outputSizes(s.outputType)) entries << outputSizeText(size);
+    QStringList shown;
+    for (int i = 0; i < m_sizes->count(); ++i) shown << m_sizes->item(i)->text();
+    if (shown != entries) {
         m_sizes->clear();
-        for (const OutputSize& size : sizes) m_sizes->addItem(outputSizeText(size));
+        m_sizes->addItems(entries);
     }
     m_sizes->setCurrentRow(selectedOutputSizeIndex(s));
     const auto formats = imageSequenceFormats();

@@ -7,6 +7,7 @@
 #include "render/album/album_log.h"
 #include "render/album/album_output.h"
 #include "render/album/frame_producer.h"
+#include "render/album/sharp_slot_pictures.h"
 #include "render/album/song_frames.h"
 #include "render/album/template_usage.h"
 #include "render/overlays/frame_overlays.h"
@@ -86,9 +87,18 @@ Result<AlbumReport> makeAlbum(const ProjectModel& model, const WorkingFolder& fo
     progress.start(2 * report.timeline.totalFrames, QStringLiteral("制作相册"));
 
     FrameOverlays overlays(songsMeasured, size, {.songOrder = report.timeline.songOrder});
+    // Template movies are laid out on a 1920-pixel-wide stage; wider albums
+    // get their slot pictures drawn at their own scale.
+    const double stageScale = size.width() / 1920.0;
+    FrameProducerSettings producerSettings;
+    producerSettings.outputSize = size;
+    producerSettings.afterLastInstance = report.timeline.afterLastInstance;
+    if (stageScale > 1.0)
+        producerSettings.sharpPictures = [&model, &folder, stageScale](int instance) {
+            return sharpSlotPictures(model, folder, instance, stageScale);
+        };
     FrameProducer producer(
-        folder, playList,
-        {.outputSize = size, .afterLastInstance = report.timeline.afterLastInstance},
+        folder, playList, producerSettings,
         [&overlays, draw = !overlays.empty()](QImage& frame, int albumFrame) {
             if (draw) overlays.paint(frame, albumFrame);
         },

@@ -80,11 +80,23 @@ Result<void> FrameProducer::stageTransition(const QImage& bare) {
     m_transition = bare.size() == kStageSize
                        ? bare.copy()
                        : bare.scaled(kStageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_sharpTransition.reset();
+    if (bare.width() > kStageSize.width()) {
+        // The stage-size file would be enlarged again by the next movie.
+        QImage sharp = bare.copy();
+        sharp.setDevicePixelRatio(double(bare.width()) / kStageSize.width());
+        m_sharpTransition = std::make_shared<const QImage>(std::move(sharp));
+    }
     return saveJpeg(m_transition, m_folder.transitionPicture());
 }
 
-bool FrameProducer::loadMovie(const std::filesystem::path& movie) {
+bool FrameProducer::loadMovie(const std::filesystem::path& movie, int instance) {
     auto player = std::make_unique<FlashPlayer>();
+    // Pictures at the output's scale, served before the movie loads its files.
+    if (m_sharpTransition) player->setPicture(m_folder.transitionPicture(), m_sharpTransition);
+    if (m_settings.sharpPictures && instance > 0)
+        for (SharpPicture& p : m_settings.sharpPictures(instance))
+            player->setPicture(p.stagedFile, std::move(p.picture));
     auto frames = openTemplateMovie(*player, movie);
     if (!frames) {
         const AlbumLogLine line =
@@ -115,19 +127,22 @@ Result<void> FrameProducer::loadNextTemplate() {
         // The closing movie, once loaded, is never switched away from.
         if (m_closingState == kClosingLoaded) return {};
         std::filesystem::path movie;
+        int instance = 0;  // the closing movie has no slots
         m_playIndex += 1;
-        if (m_playIndex < rows) {
-            movie = toPath(m_playList.at(static_cast<std::size_t>(m_playIndex)).moviePath);
-        } else if (m_settings.afterLastInstance == AfterLastInstance::LoopInstances && rows > 0 &&
-                   m_failuresInRow < rows) {
+        if (m_playIndex >= rows &&
+            m_settings.afterLastInstance == AfterLastInstance::LoopInstances && rows > 0 &&
+            m_failuresInRow < rows)
             m_playIndex = 0;
-            movie = toPath(m_playList.at(0).moviePath);
+        if (m_playIndex < rows) {
+            const TemplateUsageEntry& row = m_playList.at(static_cast<std::size_t>(m_playIndex));
+            movie = toPath(row.moviePath);
+            instance = row.instanceNo.toInt();
         } else {
             m_closingState = kClosingLoaded;
             m_playIndex = -1;
             movie = m_folder.endingMovie();
         }
-        if (loadMovie(movie)) {
+        if (loadMovie(movie, instance)) {
             m_failuresInRow = 0;
             return {};
         }
@@ -139,7 +154,7 @@ Result<void> FrameProducer::loadNextTemplate() {
 void FrameProducer::holdLastPicture(QImage& frame) const {
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(frame.rect(), m_transition);
+    painter.drawImage(frame.rect(), m_sharpTransition ? *m_sharpTransition : m_transition);
 }
 
 Result<void> FrameProducer::paintFrame(QImage& frame, int albumFrame) {

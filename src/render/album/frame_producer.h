@@ -33,6 +33,7 @@
 #include "base/working_folder.h"
 #include "render/album/album_log.h"
 #include "render/album/album_timeline.h"
+#include "render/album/sharp_slot_pictures.h"
 #include "render/album/template_usage.h"
 
 namespace orvane {
@@ -45,6 +46,10 @@ inline const QString kClosingLoaded = QStringLiteral("tongguo");
 struct FrameProducerSettings {
     QSize outputSize{1280, 720};
     AfterLastInstance afterLastInstance = AfterLastInstance::ClosingTemplate;
+    // For outputs wider than the stage: the slot pictures of a template
+    // instance drawn at the output's scale (sharpSlotPictures); unset, the
+    // staged files are shown.
+    std::function<std::vector<SharpPicture>(int instance)> sharpPictures;
 };
 
 class FrameProducer {
@@ -89,7 +94,7 @@ class FrameProducer {
    private:
     Result<void> loadNextTemplate();
     Result<void> stageTransition(const QImage& bare);
-    bool loadMovie(const std::filesystem::path& movie);
+    bool loadMovie(const std::filesystem::path& movie, int instance);
     void holdLastPicture(QImage& frame) const;
 
     const WorkingFolder& m_folder;
@@ -107,7 +112,10 @@ class FrameProducer {
     QStringList m_skipped;
     std::vector<UserError> m_skippedProblems;
     QImage m_transition;  // stage size, what picture_0 holds
-    QImage m_bare;        // output size, the template frame painted last
+    // Outputs wider than the stage: the same picture at the output size,
+    // shown by the next movie in place of picture_0; null otherwise.
+    std::shared_ptr<const QImage> m_sharpTransition;
+    QImage m_bare;  // output size, the template frame painted last
 };
 
 }  // namespace orvane

@@ -119,7 +119,10 @@ class Conversion {
     // False when the frames stopped early (abort, a source or the sink failed);
     // m_h.error tells which, except for an abort.
     bool produceFrames(FrameSink& sink) {
-        FramePipeline pipeline(sink, m_plan.width, m_plan.height);
+        // Two pictures still overlap painting and encoding; beyond 1080p a
+        // third would cost 33 MB for little.
+        const int depth = m_plan.width * m_plan.height > 1920 * 1080 ? 2 : 3;
+        FramePipeline pipeline(sink, m_plan.width, m_plan.height, depth);
         std::int64_t lastReported = 0;
         for (int index = 0; m_h.callbacks.videoSource; ++index) {
             MclSource source;

@@ -88,6 +88,9 @@ Result<void> MovieWriter::addVideoStream() {
         if (m_plan.videoKbps <= 0) av_dict_set_int(&options, "crf", m_plan.crf, 0);
         av_dict_set(&options, "profile", m_plan.profile, 0);
         av_dict_set(&options, "level", m_plan.level, 0);
+        if (m_plan.lookaheadFrames >= 0)
+            av_dict_set_int(&options, "rc-lookahead", m_plan.lookaheadFrames, 0);
+        if (m_plan.sliceThreads) c->thread_type = FF_THREAD_SLICE;
     }
     const int opened = avcodec_open2(c, codec, &options);
     av_dict_free(&options);

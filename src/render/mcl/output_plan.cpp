@@ -67,6 +67,7 @@ struct X264Choice {
     int presetReferences;
 };
 constexpr X264Choice kX264High{"medium", 20, 3};
+constexpr int kLargePictureLookahead = 10;
 constexpr X264Choice kX264Normal{"veryfast", 23, 1};
 
 void planMp4(OutputPlan& plan, const EncoderSettings& settings) {
@@ -98,6 +99,14 @@ void planMp4(OutputPlan& plan, const EncoderSettings& settings) {
     plan.level = level->name;
     plan.referenceFrames =
         std::clamp(std::min(choice.presetReferences, level->maxDpbMbs / frameMbs), 1, 16);
+    if (frameMbs > kH264Levels[1].maxFrameMbs) {
+        // A 3840 × 2160 picture takes x264 about 27 MB per frame it holds:
+        // the presets' 40 frames of look-ahead and a frame per thread would
+        // take 1.6 GB. 10 frames (the fast presets' own) and slice threads
+        // keep the encoder near 600 MB.
+        plan.lookaheadFrames = kLargePictureLookahead;
+        plan.sliceThreads = true;
+    }
     // CRF within the level's peak rate and buffer, so no player stalls.
     plan.videoKbps = settings.explicitKbps;  // 0: constant rate factor
     plan.maxKbps = level->highMaxKbps;

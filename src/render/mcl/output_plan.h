@@ -43,6 +43,11 @@ struct OutputPlan {
     const char* level = nullptr;    // "3.1", "4.0"
     int referenceFrames = -1;       // -1: the preset's; else kept within the level
     bool bt709 = false;
+    // Pictures beyond 1080p: frames the rate control looks ahead (-1: the
+    // preset's) and slice threads instead of frame threads, each of which
+    // would hold frames of its own; both bound the encoder's memory.
+    int lookaheadFrames = -1;
+    bool sliceThreads = false;
 
     // Audio (movies).
     AVCodecID audioCodec = AV_CODEC_ID_NONE;

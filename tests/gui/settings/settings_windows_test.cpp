@@ -121,6 +121,44 @@ TEST_F(SettingsWindowsTest, TheOutputSizeIsTheDefaultOfEachMakeAndEachEntryIsWri
     EXPECT_EQ(sizeText->text(), "1280 × 720");
 }
 
+TEST_F(SettingsWindowsTest, Only4kForMp4IsOfferedInTheSizeList) {
+    OutputSizeWindow window(*session, skin);
+    auto* sizes = find<QListWidget>(&window, "suiListBox_chicun");
+    auto* sizeText = find<QLabel>(&window, "Label_chicun");
+    ASSERT_TRUE(sizes && sizeText);
+    const auto entries = [&] {
+        QStringList texts;
+        for (int i = 0; i < sizes->count(); ++i) texts << sizes->item(i)->text();
+        return texts;
+    };
+    // One window for every make, as the main window keeps it: the list
+    // follows the type each time, the MP4 entry comes and goes.
+    const struct {
+        OutputType type;
+        int count;
+    } makes[] = {{OutputType::Dvd, 8}, {OutputType::Mp4, 9}, {OutputType::Avi, 8},
+                 {OutputType::Vcd, 5}, {OutputType::Mp4, 9}, {OutputType::PictureSequence, 8},
+                 {OutputType::Svcd, 8}};
+    for (const auto& make : makes) {
+        const std::string type = outputTypeCaption(make.type).toStdString();
+        window.prepare(make.type);
+        window.show();
+        EXPECT_EQ(sizes->count(), make.count) << type;
+        EXPECT_EQ(entries().contains("3840 × 2160"), make.type == OutputType::Mp4) << type;
+        EXPECT_EQ(sizes->currentRow(), 4) << type;
+        window.hide();
+    }
+
+    window.prepare(OutputType::Mp4);
+    window.show();
+    sizes->setCurrentRow(8);
+    EXPECT_EQ(
+        QString::number(settings().outputWidth) + "x" + QString::number(settings().outputHeight),
+        "3840x2160");
+    EXPECT_EQ(sizeText->text(), "3840 × 2160");
+    EXPECT_EQ(sizeText->accessibleName(), "3840 × 2160");
+}
+
 TEST_F(SettingsWindowsTest, APictureSequenceAlsoAsksForTheImageFormat) {
     OutputSizeWindow window(*session, skin);
     auto* formats = find<QListWidget>(&window, "suiListBox_geshi");

@@ -80,6 +80,25 @@ TEST_F(MakeCliTest, RefusesWhatCannotBeMade) {
     };
     const std::vector<Case> cases{
         {"--format dvd --size 333x100 -o '" + (dir.path() / "x").string() + "'", "--size"},
+        // 3840 × 2160 is an MP4 size; the other formats name their own list.
+        {"--format dvd --size 3840x2160 -o '" + (dir.path() / "x").string() + "'",
+         "--size 3840x2160 is not offered for DVD; choose one of 320x176, 464x256, 640x368, "
+         "800x480, 1280x720, 1440x816, 1600x896, 1920x1080"},
+        {"--format avi --size 3840x2160 -o '" + (dir.path() / "x").string() + "'",
+         "--size 3840x2160 is not offered for AVI"},
+        {"--format svcd --size 3840x2160 -o '" + (dir.path() / "x").string() + "'",
+         "--size 3840x2160 is not offered for SVCD"},
+        {"--format vcd --size 3840x2160 -o '" + (dir.path() / "x").string() + "'",
+         "--size 3840x2160 is not offered for VCD"},
+        {"--format jpg --size 3840x2160 -o '" + (dir.path() / "x").string() + "'",
+         "--size 3840x2160 is not offered for XLTP"},
+        {"--format mp4 --size 333x100 -o '" + (dir.path() / "x").string() + "'",
+         "--size 333x100 is not offered for MP4; choose one of 320x176, 464x256, 640x368, "
+         "800x480, 1280x720, 1440x816, 1600x896, 1920x1080, 3840x2160"},
+        // MP4 takes the size: the run goes on to the songs and stops there.
+        {"--format mp4 --size 3840x2160 --music '" + (dir.path() / "none.mp3").string() + "' -o '" +
+             (dir.path() / "x").string() + "'",
+         "none.mp3"},
         {"--format dvd --text 'no time' -o '" + (dir.path() / "x").string() + "'", "--text"},
         // An unknown motion names the seven that exist.
         {"--format dvd --text 'hi|00:01|sideways' -o '" + (dir.path() / "x").string() + "'",

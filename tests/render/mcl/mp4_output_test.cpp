@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Mp4Output,
                                            Mp4Case{"Ntsc720Normal", 1280, 720, MclTvSystem::NTSC,
                                                    MclQuality::Normal, 31, "30000/1001", 60},
                                            Mp4Case{"Pal1080Normal", 1920, 1080, MclTvSystem::PAL,
-                                                   MclQuality::Normal, 40, "25/1", 50}),
+                                                   MclQuality::Normal, 40, "25/1", 50},
+                                           Mp4Case{"Ntsc2160Normal", 3840, 2160, MclTvSystem::NTSC,
+                                                   MclQuality::Normal, 51, "30000/1001", 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mp4Output, AStoppedConversionLeavesNoFile) {
