@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all bootstrap configure build check sanitize fuzz demo bench format clean
+.PHONY: all bootstrap configure build check sanitize fuzz demo bench format clean install package
 
 all: build
 
@@ -51,6 +51,15 @@ bench:
 	cmake -S . -B $(BUILD) -G Ninja -DORVANE_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	scripts/bench $(BUILD)
+
+# make install PREFIX=DIR: the program in DIR/bin, its data in DIR/share.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# make package: a Debian package in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	scripts/format

@@ -10,8 +10,11 @@
 #include <csignal>
 
 #include "base/fonts.h"
+#include "base/install_layout.h"
+#include "base/project_file.h"
 #include "base/single_instance_guard.h"
 #include "gui/main/main_window.h"
+#include "gui/main/project_commands.h"
 #include "gui/main/window_set.h"
 #include "gui/panes/media_browser.h"
 #include "gui/panes/preview_box.h"
@@ -96,6 +99,15 @@ void addStartFiles(Session& session, WindowSet& windows, const QStringList& file
     }
 }
 
+// The windows are not made without a session; the message window stands
+// alone for this one message.
+int showStartError(const UserError& error) {
+    const Skin skin(qApp->devicePixelRatio());
+    MessageWindow message(skin);
+    message.showError(error);
+    return 1;
+}
+
 }  // namespace
 
 int startWindows(const WindowsOptions& options) {
@@ -103,18 +115,17 @@ int startWindows(const WindowsOptions& options) {
     if (!guard.acquire()) return 0;
 
     SessionOptions sessionOptions;
-    sessionOptions.root = options.root.empty() ? executableFolder() : options.root;
+    if (options.root.empty()) {
+        auto found = defaultRoot();
+        if (!found) return showStartError(found.error());
+        sessionOptions.root = *found;
+    } else {
+        sessionOptions.root = options.root;
+    }
     sessionOptions.holder = QStringLiteral("orvane");  // the windows, as the user starts them
     NullProgress progress;
     auto session = Session::open(sessionOptions, progress);
-    if (!session) {
-        // The windows are not made without a session; the message window
-        // stands alone for this one message.
-        const Skin skin(qApp->devicePixelRatio());
-        MessageWindow message(skin);
-        message.showError(session.error());
-        return 1;
-    }
+    if (!session) return showStartError(session.error());
 
     WindowSet windows(**session);
     MainWindow& main = windows.mainWindow();
@@ -129,7 +140,18 @@ int startWindows(const WindowsOptions& options) {
         });
     if (!options.files.isEmpty())
         QTimer::singleShot(0, &main, [&session = **session, &windows, files = options.files] {
-            addStartFiles(session, windows, files);
+            // A project file opens (the first, when there are several);
+            // the other files are added to it.
+            QStringList media;
+            QString project;
+            for (const QString& file : files) {
+                if (project.isEmpty() && looksLikeProjectFile(file))
+                    project = file;
+                else
+                    media << file;
+            }
+            if (!project.isEmpty() && !windows.projectCommands().openProjectFile(project)) return;
+            if (!media.isEmpty()) addStartFiles(session, windows, media);
         });
     return QApplication::exec();
 }

@@ -148,7 +148,7 @@ WindowSet::WindowSet(Session& session)
     connectPaneMenus(*this);
     connectInfoCommands(session, *this);
     // Asks before the program ends (the exit window, or whether to save).
-    new ProjectCommands(session, *this, *m_document, *saveQuestion, m_main);
+    m_projectCommands = new ProjectCommands(session, *this, *m_document, *saveQuestion, m_main);
 }
 
 void WindowSet::attachButtonHints(TextHintWindow& hints) {

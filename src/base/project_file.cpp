@@ -1,6 +1,7 @@
 #include "base/project_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -406,6 +407,17 @@ Result<ProjectModel> readProjectFile(const ProjectPaths& paths) {
     if (!bytes) return std::unexpected(bytes.error());
     return projectFromJson(
         QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size())), paths);
+}
+
+bool looksLikeProjectFile(const QString& path) {
+    if (path.endsWith(kProjectExtension, Qt::CaseInsensitive)) return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // The keys are written sorted: the format comes within the first few
+    // hundred bytes.
+    const QByteArray head = file.read(512);
+    return head.trimmed().startsWith('{') &&
+           head.contains(QByteArray("\"") + kFormatName.toUtf8() + '"');
 }
 
 }  // namespace orvane

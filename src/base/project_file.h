@@ -35,6 +35,10 @@ struct ProjectPaths {
 };
 
 // The document of `model`'s project tables and settings.
+// Whether the file at `path` is a project file: named ".orvane" (any letter
+// case), or JSON naming the project format near its start whatever its name.
+bool looksLikeProjectFile(const QString& path);
+
 QByteArray projectToJson(const ProjectModel& model, const ProjectPaths& paths);
 
 // The project tables and settings of a document of either version, with

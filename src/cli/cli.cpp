@@ -3,18 +3,26 @@
 #include <iostream>
 
 #include "base/error.h"
+#include "base/install_layout.h"
 
 namespace orvane::cli {
 
 void addRootOption(CLI::App& command, std::string& root) {
     command.add_option("--root", root,
                        "folder that holds the working folder smxcwjj (default: the "
-                       "executable's folder)");
+                       "executable's folder when smxcwjj is there, else the user's data folder "
+                       "~/.local/share/orvane)");
 }
 
 std::unique_ptr<Session> openSession(const std::string& root, const QString& subcommand,
                                      SessionOptions options) {
-    options.root = root.empty() ? executableFolder() : fs::absolute(root);
+    if (root.empty()) {
+        auto found = defaultRoot();
+        if (!found) failWith(found.error().message);
+        options.root = *found;
+    } else {
+        options.root = fs::absolute(root);
+    }
     options.holder = QStringLiteral("orvane ") + subcommand;
     NullProgress progress;
     auto session = Session::open(options, progress);
@@ -41,7 +49,10 @@ bool isSubcommand(std::string_view name) {
 }
 
 int run(int argc, char** argv) {
-    CLI::App app{"Orvane album maker. Without a subcommand the windows open."};
+    CLI::App app{
+        "Orvane album maker. Without a subcommand the windows open; photos, songs and lyric "
+        "files named on the command line are added, and a project file (.orvane) is opened."};
+    app.set_version_flag("--version", std::string("orvane ") + ORVANE_VERSION);
     app.require_subcommand(1);
     addTemplatesCommand(app);
     addUnpackCommand(app);

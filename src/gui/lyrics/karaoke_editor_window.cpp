@@ -16,6 +16,7 @@
 #include "audio/karaoke_files.h"
 #include "audio/media_player.h"
 #include "audio/script_converter.h"
+#include "base/install_layout.h"
 #include "base/media_file_kind.h"
 #include "gui/lyrics/karaoke_init_window.h"
 #include "gui/lyrics/karaoke_match_window.h"
@@ -278,7 +279,7 @@ void KaraokeEditorWindow::storeRows(KaraokePanelRows rows) {
 
 void KaraokeEditorWindow::importFiles() {
     if (!m_chooser) return;
-    const QString proposed = toQString(m_session.folder().root() / "yinyuegeci" / "甜蜜蜜.ksc");
+    const QString proposed = toQString(samplesFolder(m_session.folder().root()) / "甜蜜蜜.ksc");
     setControlsEnabled(false);
     const QStringList files = m_chooser().openFiles(
         this, QStringLiteral("导入卡拉OK歌词"),

@@ -50,7 +50,15 @@ bool ProjectCommands::openProject() {
     const QString path = m_windows.fileChooser().openFile(
         &m_windows.mainWindow(), QStringLiteral("打开工程"), kProjectFilter);
     if (path.isEmpty()) return false;
+    return openChosenProject(path);
+}
 
+bool ProjectCommands::openProjectFile(const QString& path) {
+    if (!offerToSave()) return false;
+    return openChosenProject(path);
+}
+
+bool ProjectCommands::openChosenProject(const QString& path) {
     // The job stages every photo again: it runs under the processing window
     // and can be stopped, which leaves the project as it was.
     auto report = std::make_shared<ProjectOpenReport>();

@@ -25,6 +25,9 @@ class ProjectCommands : public QObject {
 
     // "打开工程": true when a project was opened.
     bool openProject();
+    // Opens the project at `path` (a project file handed to the program),
+    // first asking whether to save unsaved changes; true when it was opened.
+    bool openProjectFile(const QString& path);
     // "保存工程": true when the project was saved.
     bool saveProject();
     // The exit command's question: the save question while there are
@@ -35,6 +38,7 @@ class ProjectCommands : public QObject {
     // Asks whether to save unsaved changes first; false when the user
     // cancelled or the save did not happen.
     bool offerToSave();
+    bool openChosenProject(const QString& path);
     void refreshTitle();
 
     Session& m_session;

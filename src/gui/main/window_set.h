@@ -32,6 +32,7 @@ class AlbumPreviewWindow;
 class MediaBrowser;
 class TextHintWindow;
 class MediaPlayer;
+class ProjectCommands;
 class ProjectDocument;
 class QuestionWindow;
 class LyricSettingsWindow;
@@ -77,6 +78,7 @@ class WindowSet {
     const LyricWindows& lyricWindows() const { return m_lyricWindows; }
     // The project file the windows work on.
     ProjectDocument& projectDocument() const { return *m_document; }
+    ProjectCommands& projectCommands() const { return *m_projectCommands; }
 
     // Every window in creation order.
     const std::vector<QWidget*>& windows() const { return m_order; }
@@ -108,6 +110,7 @@ class WindowSet {
     Skin m_skin;
     std::unique_ptr<MediaPlayer> m_mediaPlayer;
     std::unique_ptr<ProjectDocument> m_document;
+    ProjectCommands* m_projectCommands = nullptr;  // owned by the main window
     LyricWindows m_lyricWindows;
     std::vector<std::unique_ptr<QWidget>> m_owned;
     std::vector<QWidget*> m_order;

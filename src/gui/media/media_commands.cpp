@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "audio/media_import.h"
+#include "base/install_layout.h"
 #include "base/media_file_kind.h"
 #include "browser/deletion_target.h"
 #include "gui/main/main_window.h"
@@ -176,7 +177,7 @@ void MediaCommands::showAdded(PaneKind pane) {
 
 QString MediaCommands::proposedSample(const QString& name) const {
     // The sample lies beside the program, where the working folder is.
-    const QFileInfo sample(toQString(m_session.folder().root() / "yinyuegeci" / toPath(name)));
+    const QFileInfo sample(toQString(samplesFolder(m_session.folder().root()) / toPath(name)));
     return sample.isFile() ? sample.absoluteFilePath() : QString();
 }
 
