@@ -159,6 +159,8 @@ int startWindows(const WindowsOptions& options) {
 int runGui(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Orvane自动套版电子相册"));
+    // Matches the windows to the menu entry (Wayland takes it as the app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     installFontSubstitutions();
     WindowsOptions options;
     const QStringList arguments = QApplication::arguments();

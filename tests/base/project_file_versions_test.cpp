@@ -11,6 +11,7 @@
 #include <QJsonObject>
 
 #include "base/project_file.h"
+#include "base/working_folder.h"
 #include "support/test_support.h"
 
 namespace orvane {
@@ -236,6 +237,23 @@ TEST(ProjectFileVersions, An4kMp4AlbumIsSavedAndReopenedWithItsSize) {
     EXPECT_EQ(s.tvSystem, TvSystem::Ntsc);
     EXPECT_EQ((OutputSize{s.outputWidth, s.outputHeight}), (OutputSize{3840, 2160}));
     EXPECT_EQ(selectedOutputSizeIndex(s), 8);  // the size window shows the entry chosen
+}
+
+TEST(ProjectFile, IsKnownByItsNameOrByItsFormatKey) {
+    testing::TempDir dir;
+    const auto write = [&](const char* name, const std::string& text) {
+        testing::writeFile(dir.path() / name, text);
+        return toQString(dir.path() / name);
+    };
+    const std::string project =
+        "{\n    \"bindingKeySerial\": 0,\n    \"format\": \"orvane-project\"";
+    EXPECT_TRUE(looksLikeProjectFile(write("trip.orvane", project)));
+    EXPECT_TRUE(looksLikeProjectFile(write("TRIP.ORVANE", "")));  // by its name
+    EXPECT_TRUE(looksLikeProjectFile(write("trip.json", project)));
+    EXPECT_TRUE(looksLikeProjectFile(write("trip", project)));
+    EXPECT_FALSE(looksLikeProjectFile(write("other.json", "{\"format\": \"other\"}")));
+    EXPECT_FALSE(looksLikeProjectFile(write("notes.txt", "orvane-project is a name")));
+    EXPECT_FALSE(looksLikeProjectFile(toQString(dir.path() / "gone.json")));
 }
 
 }  // namespace

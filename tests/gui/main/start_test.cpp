@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/gui_main.h"
+#include "base/project_file.h"
 #include "package_writer.h"
 #include "session/working_folder_lock.h"
 #include "support/template_store.h"
@@ -151,6 +152,37 @@ TEST_F(WindowsStartTest, FilesGivenAtStartThatAreNotTakenAreNamedInChinese) {
         QStringLiteral(" 不是可读的相片：内容不是 JPEG、HEIC、PNG、WebP 等相片格式")))
         << shown.toStdString();
     EXPECT_EQ(lines.size(), 3) << shown.toStdString();  // the photo was taken
+}
+
+// `orvane trip.orvane`: the project opens (its name in the title) and the
+// other files are added to it; a project file is no media file.
+TEST_F(WindowsStartTest, AProjectFileGivenAtStartIsOpened) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    addTemplate(folder, "land", testing::TemplateSpec{});
+    fs::create_directories(folder.endingPackage().parent_path());
+    packing::writePackage(folder.endingPackage(), packing::Bytes{'e', 'n', 'd'});
+    const fs::path in = dir.path() / "in";
+    fs::create_directories(in);
+    const QString project = toQString(in / "trip.orvane");
+    ASSERT_TRUE(saveProjectFile(ProjectModel{}, {project, folder.base()}));
+    writeFile(in / "notes.txt", "some notes");
+    options.files = {project, toQString(in / "notes.txt")};
+    QString shown, title;
+    whenShown([](QWidget* w) { return w->objectName() == QStringLiteral("TForm8"); },
+              [&](QWidget* w) {
+                  shown = w->findChild<QLabel*>(QStringLiteral("Label_xianshi_xiaoxi"))->text();
+                  qobject_cast<QDialog*>(w)->accept();
+                  for (QWidget* top : QApplication::topLevelWidgets())
+                      if (top->objectName() == QStringLiteral("TForm1")) {
+                          title = top->accessibleName();
+                          top->close();
+                      }
+                  QApplication::quit();
+              });
+    EXPECT_EQ(startWindows(options), 0);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("trip"))) << title.toStdString();
+    EXPECT_EQ(shown, toQString(in / "notes.txt") + QStringLiteral(" 不是相片、音乐或歌词文件"));
 }
 
 }  // namespace
