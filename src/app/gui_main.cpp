@@ -18,11 +18,13 @@
 #include "gui/main/window_set.h"
 #include "gui/panes/media_browser.h"
 #include "gui/panes/preview_box.h"
+#include "gui/shell/dialog_file_chooser.h"
 #include "gui/shell/message_window.h"
 #include "gui/shell/problem_text.h"
 #include "gui/shell/processing_window.h"
 #include "gui/shell/refused_files_text.h"
 #include "gui/shell/skin.h"
+#include "gui/shell/user_settings.h"
 #include "session/job_runner.h"
 #include "session/media_files.h"
 #include "session/session.h"
@@ -132,6 +134,19 @@ int startWindows(const WindowsOptions& options) {
     QObject::connect(&main, &MainWindow::closed, qApp, &QApplication::quit, Qt::QueuedConnection);
     TerminationWatch termination(main);
     main.show();
+    std::unique_ptr<UserSettings> settings;
+    if (options.keepUserSettings) {
+        settings = std::make_unique<UserSettings>();
+        windows.setFileChooser(std::make_unique<DialogFileChooser>(settings.get()));
+        // Twice, as the first showing does, so the second pass sees the
+        // geometry the first one set.
+        if (const auto mode = settings->layoutMode()) {
+            main.applyLayoutMode(*mode);
+            main.applyLayoutMode(*mode);
+        }
+        QObject::connect(&main, &MainWindow::closed, &main,
+                         [&main, &settings] { settings->setLayoutMode(main.layoutMode()); });
+    }
 
     const auto& refused = (*session)->catalogueReport().refused;
     if (!refused.empty())
@@ -163,6 +178,7 @@ int runGui(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     installFontSubstitutions();
     WindowsOptions options;
+    options.keepUserSettings = true;
     const QStringList arguments = QApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QStringLiteral("--root") && i + 1 < arguments.size())

@@ -14,6 +14,9 @@ struct WindowsOptions {
     // Photos, songs and lyric files to add once the windows are up (files
     // the program was started with).
     QStringList files;
+    // Keep the dialogs' folders and the layout mode between runs (the
+    // program itself; tests leave the user's settings alone).
+    bool keepUserSettings = false;
 };
 
 // Starts the windows in a running QApplication: takes the single-instance

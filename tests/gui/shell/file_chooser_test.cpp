@@ -11,6 +11,7 @@
 
 #include "gui/media/media_commands.h"
 #include "gui/shell/dialog_file_chooser.h"
+#include "gui/shell/user_settings.h"
 #include "support/test_support.h"
 
 namespace orvane {
@@ -58,6 +59,40 @@ TEST(FileChooser, ThePhotoDialogShowsEveryPhotoFormatInAnyCase) {
                     .isEmpty());
     listed.sort(Qt::CaseInsensitive);
     EXPECT_EQ(listed, shown);
+}
+
+// The program's dialogs open where they last opened, and the layout mode
+// is kept, from one run to the next (settings read back from their file).
+TEST(FileChooser, DialogsStartInTheFolderChosenLastTime) {
+    testing::TempDir dir;
+    const QString settingsFile = toQString(dir.path() / "orvane.conf");
+    const fs::path trip = dir.path() / "trip";
+    testing::writeFile(trip / "a.jpg", "x");
+    {
+        UserSettings settings(settingsFile);
+        DialogFileChooser chooser(&settings);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        EXPECT_EQ(chooser.openFiles(nullptr, QStringLiteral("添加相片"),
+                                    MediaCommands::photoFilter(), toQString(trip / "a.jpg")),
+                  QStringList{toQString(trip / "a.jpg")});
+        settings.setLayoutMode(LayoutMode::FullScreen);
+    }
+    UserSettings again(settingsFile);
+    EXPECT_EQ(again.layoutMode(), LayoutMode::FullScreen);
+    DialogFileChooser chooser(&again);
+    QString startedIn;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        startedIn = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    chooser.openFiles(nullptr, QStringLiteral("添加相片"), MediaCommands::photoFilter());
+    EXPECT_EQ(startedIn, toQString(trip));
 }
 
 }  // namespace
