@@ -81,6 +81,17 @@ TEST(FileChooser, DialogsStartInTheFolderChosenLastTime) {
                   QStringList{toQString(trip / "a.jpg")});
         settings.setLayoutMode(LayoutMode::FullScreen);
     }
+    // Qt itself remembers the last folder of the run: another dialog goes
+    // elsewhere first.
+    testing::writeFile(dir.path() / "elsewhere" / "b.jpg", "x");
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    DialogFileChooser().openFiles(nullptr, QStringLiteral("打开工程"), QStringLiteral("*|*"),
+                                  toQString(dir.path() / "elsewhere" / "b.jpg"));
+
     UserSettings again(settingsFile);
     EXPECT_EQ(again.layoutMode(), LayoutMode::FullScreen);
     DialogFileChooser chooser(&again);
