@@ -1,5 +1,7 @@
 #include "jpeg_fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
@@ -174,6 +176,16 @@ bool near(QColor a, QColor b, int tolerance) {
     return std::abs(a.red() - b.red()) <= tolerance &&
            std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+void expectQuadrants(const QImage& image, const std::string& what) {
+    const int w = image.width(), h = image.height();
+    const QPoint centres[4] = {
+        {w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(near(image.pixelColor(centres[i]), kQuadrantColors[i]))
+            << what << ": quarter " << i << " is "
+            << image.pixelColor(centres[i]).name().toStdString();
 }
 
 }  // namespace orvane::testing

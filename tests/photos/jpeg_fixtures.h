@@ -34,4 +34,8 @@ std::string flatGiantJpeg(int width, int height, bool progressive = false);
 // True when the colours are within `tolerance` on every channel.
 bool near(QColor a, QColor b, int tolerance = 40);
 
+// Fails the running test unless each quarter of `image` shows its colour of
+// quadrants(); `what` names the picture.
+void expectQuadrants(const QImage& image, const std::string& what);
+
 }  // namespace orvane::testing

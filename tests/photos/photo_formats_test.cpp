@@ -45,16 +45,6 @@ QImage storedFor(const QImage& upright, int orientation) {
     return upright.transformed(turn);
 }
 
-void expectQuadrants(const QImage& image, const std::string& what) {
-    const int w = image.width(), h = image.height();
-    const QPoint centres[4] = {
-        {w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(near(image.pixelColor(centres[i]), kQuadrantColors[i]))
-            << what << ": quarter " << i << " is "
-            << image.pixelColor(centres[i]).name().toStdString();
-}
-
 TEST(PhotoFormats, EveryFormatIsMeasuredAndDrawnUpright) {
     TempDir dir;
     const QImage upright = quadrants(96, 64);

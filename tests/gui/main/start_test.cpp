@@ -32,6 +32,20 @@ class WindowsStartTest : public ::testing::Test {
         options.root = dir.path();
         options.instanceLockPath = toQString(dir.path() / "instance.lock");
     }
+    // A store of one landscape template and the ending; returns a folder
+    // for the files given at start.
+    fs::path startWithAStore() {
+        // An earlier test's last closed window leaves a quit event queued;
+        // it must not end this run's loops.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        addTemplate(folder, "land", testing::TemplateSpec{});
+        fs::create_directories(folder.endingPackage().parent_path());
+        packing::writePackage(folder.endingPackage(), packing::Bytes{'e', 'n', 'd'});
+        const fs::path in = dir.path() / "in";
+        fs::create_directories(in);
+        return in;
+    }
     // Calls `act` with the first top-level window that `match` accepts, once
     // the windows are up; gives up after ten seconds.
     template <typename Match, typename Act>
@@ -115,15 +129,7 @@ TEST_F(WindowsStartTest, TheWindowsHoldTheFolderAndCleanItAtStartAndExit) {
 }
 
 TEST_F(WindowsStartTest, FilesGivenAtStartThatAreNotTakenAreNamedInChinese) {
-    // An earlier test's last closed window leaves a quit event queued; it
-    // must not end this run's loops.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    addTemplate(folder, "land", testing::TemplateSpec{});
-    fs::create_directories(folder.endingPackage().parent_path());
-    packing::writePackage(folder.endingPackage(), packing::Bytes{'e', 'n', 'd'});
-    const fs::path in = dir.path() / "in";
-    fs::create_directories(in);
+    const fs::path in = startWithAStore();
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(toQString(in / "photo.JPEG"), "JPEG"));
@@ -157,13 +163,7 @@ TEST_F(WindowsStartTest, FilesGivenAtStartThatAreNotTakenAreNamedInChinese) {
 // `orvane trip.orvane`: the project opens (its name in the title) and the
 // other files are added to it; a project file is no media file.
 TEST_F(WindowsStartTest, AProjectFileGivenAtStartIsOpened) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    addTemplate(folder, "land", testing::TemplateSpec{});
-    fs::create_directories(folder.endingPackage().parent_path());
-    packing::writePackage(folder.endingPackage(), packing::Bytes{'e', 'n', 'd'});
-    const fs::path in = dir.path() / "in";
-    fs::create_directories(in);
+    const fs::path in = startWithAStore();
     const QString project = toQString(in / "trip.orvane");
     ASSERT_TRUE(saveProjectFile(ProjectModel{}, {project, folder.base()}));
     writeFile(in / "notes.txt", "some notes");
