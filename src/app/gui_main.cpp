@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "app/running_copy.h"
 #include "base/fonts.h"
 #include "base/install_layout.h"
 #include "base/project_file.h"
@@ -110,11 +111,32 @@ int showStartError(const UserError& error) {
     return 1;
 }
 
+// Files the program was handed: a project file opens (the first, when there
+// are several; after the question about unsaved changes); the other files
+// are added to the project.
+void openGivenFiles(Session& session, WindowSet& windows, const QStringList& files) {
+    QStringList media;
+    QString project;
+    for (const QString& file : files) {
+        if (project.isEmpty() && looksLikeProjectFile(file))
+            project = file;
+        else
+            media << file;
+    }
+    if (!project.isEmpty() && !windows.projectCommands().openProjectFile(project)) return;
+    if (!media.isEmpty()) addStartFiles(session, windows, media);
+}
+
 }  // namespace
 
 int startWindows(const WindowsOptions& options) {
     SingleInstanceGuard guard(options.instanceLockPath);
-    if (!guard.acquire()) return 0;
+    const QString socket = runningCopySocket(guard.lockPath());
+    // A second start hands its files to the copy already running.
+    if (!guard.acquire()) {
+        if (!options.files.isEmpty()) sendToRunningCopy(socket, options.files);
+        return 0;
+    }
 
     SessionOptions sessionOptions;
     if (options.root.empty()) {
@@ -155,19 +177,15 @@ int startWindows(const WindowsOptions& options) {
         });
     if (!options.files.isEmpty())
         QTimer::singleShot(0, &main, [&session = **session, &windows, files = options.files] {
-            // A project file opens (the first, when there are several);
-            // the other files are added to it.
-            QStringList media;
-            QString project;
-            for (const QString& file : files) {
-                if (project.isEmpty() && looksLikeProjectFile(file))
-                    project = file;
-                else
-                    media << file;
-            }
-            if (!project.isEmpty() && !windows.projectCommands().openProjectFile(project)) return;
-            if (!media.isEmpty()) addStartFiles(session, windows, media);
+            openGivenFiles(session, windows, files);
         });
+    RunningCopyServer laterStarts(socket);
+    QObject::connect(&laterStarts, &RunningCopyServer::filesReceived, &main,
+                     [&session = **session, &windows, &main](const QStringList& files) {
+                         main.raise();
+                         main.activateWindow();
+                         openGivenFiles(session, windows, files);
+                     });
     return QApplication::exec();
 }
 

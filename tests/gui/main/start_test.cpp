@@ -7,9 +7,11 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include "app/gui_main.h"
+#include "app/running_copy.h"
 #include "base/project_file.h"
 #include "package_writer.h"
 #include "session/working_folder_lock.h"
@@ -183,6 +185,29 @@ TEST_F(WindowsStartTest, AProjectFileGivenAtStartIsOpened) {
     EXPECT_EQ(startWindows(options), 0);
     EXPECT_TRUE(title.startsWith(QStringLiteral("trip"))) << title.toStdString();
     EXPECT_EQ(shown, toQString(in / "notes.txt") + QStringLiteral(" 不是相片、音乐或歌词文件"));
+}
+
+// A second start (a project double-clicked while the windows are open)
+// hands its files to the running copy, which opens the project.
+TEST_F(WindowsStartTest, FilesOfALaterStartGoToTheRunningCopy) {
+    const fs::path in = startWithAStore();
+    const QString project = toQString(in / "later.orvane");
+    ASSERT_TRUE(saveProjectFile(ProjectModel{}, {project, folder.base()}));
+    QString title;
+    bool sent = false;
+    whenShown([](QWidget* w) { return w->objectName() == QStringLiteral("TForm1"); },
+              [&](QWidget* w) {
+                  sent = sendToRunningCopy(runningCopySocket(options.instanceLockPath), {project});
+                  QTest::qWaitFor(
+                      [&] { return w->accessibleName().startsWith(QStringLiteral("later")); },
+                      5000);
+                  title = w->accessibleName();
+                  w->close();
+                  QApplication::quit();
+              });
+    EXPECT_EQ(startWindows(options), 0);
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("later"))) << title.toStdString();
 }
 
 }  // namespace
