@@ -26,6 +26,7 @@
 #include "gui/shell/refused_files_text.h"
 #include "gui/shell/skin.h"
 #include "gui/shell/user_settings.h"
+#include "session/edit_history.h"
 #include "session/job_runner.h"
 #include "session/media_files.h"
 #include "session/session.h"
@@ -94,6 +95,7 @@ void addStartFiles(Session& session, WindowSet& windows, const QStringList& file
     if (outcome.succeeded()) {
         browser.mediaPanes() = *panes;
         browser.refreshAll();
+        session.editHistory().record(QCoreApplication::translate("MediaCommands", "添加文件"));
         // Every file left out is named.
         const QStringList lines = refusedFileLines(report->refused) + report->notices;
         if (!lines.isEmpty()) windows.messageWindow().showMessage(lines.join(u'\n'));

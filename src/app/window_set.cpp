@@ -21,6 +21,7 @@
 #include "gui/lyrics/lyric_commands.h"
 #include "gui/lyrics/lyric_settings_window.h"
 #include "gui/lyrics/media_preview_window.h"
+#include "gui/main/edit_commands.h"
 #include "gui/main/info_commands.h"
 #include "gui/main/main_window.h"
 #include "gui/main/pane_menus.h"
@@ -149,6 +150,7 @@ WindowSet::WindowSet(Session& session)
     connectInfoCommands(session, *this);
     // Asks before the program ends (the exit window, or whether to save).
     m_projectCommands = new ProjectCommands(session, *this, *m_document, *saveQuestion, m_main);
+    new EditCommands(session, *this, m_main);
 }
 
 void WindowSet::attachButtonHints(TextHintWindow& hints) {

@@ -20,9 +20,8 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
 
 void linkTree(const fs::path& from, const fs::path& to);
 
-// Keeps one entry at `target`: a folder as a linked tree, a file as a hard
-// link (a copy where the file system refuses links), a symbolic link as a
-// link. Other kinds of files are left out.
+}  // namespace
+
 void linkEntry(const fs::path& source, const fs::path& target) {
     std::error_code statusError;
     const fs::file_status status = fs::symlink_status(source, statusError);
@@ -43,6 +42,8 @@ void linkEntry(const fs::path& source, const fs::path& target) {
         throw OrvaneError(QStringLiteral("cannot keep %1: %2")
                               .arg(toQString(source), QString::fromStdString(failed.message())));
 }
+
+namespace {
 
 // Links every entry of the folder `from` into the new folder `to`.
 void linkTree(const fs::path& from, const fs::path& to) {

@@ -35,6 +35,11 @@ struct KeptFolder {
     KeepMode mode = KeepMode::Whole;
 };
 
+// Keeps `source` at `target`: a folder as a tree of hard links, a file as a
+// hard link (a copy where the file system refuses links), a symbolic link as
+// a link; other kinds of files are left out. Throws OrvaneError on failure.
+void linkEntry(const fs::path& source, const fs::path& target);
+
 class FolderSnapshot {
    public:
     // Keeps the given folders (inside smxcwjj; a folder that does not exist

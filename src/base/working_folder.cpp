@@ -121,6 +121,7 @@ fs::path WorkingFolder::lastFrameBitmap() const { return loadFolder() / "tp_load
 fs::path WorkingFolder::lastFrameJpeg() const { return loadFolder() / "tp_load_1_2_1.jpg"; }
 
 fs::path WorkingFolder::keptFilesFolder() const { return base() / "orvane_keep"; }
+fs::path WorkingFolder::editHistoryFolder() const { return base() / "orvane_history"; }
 fs::path WorkingFolder::previewFolder() const { return base() / "wj_yl_xg_1"; }
 fs::path WorkingFolder::previewRoot() const {
     return previewFolder() / "wj_yl_xg_1" / "wj_yl_xg_1";
@@ -259,6 +260,7 @@ void WorkingFolder::cleanAtStart() const {
     removeTree(leftoverWorkFolder(base()));
     removeTree(previewFolder());
     removeTree(keptFilesFolder());  // left by a run that ended mid-operation
+    removeTree(editHistoryFolder());
     for (const fs::path& file : leftoverFiles()) removeTree(file);
     removeStaleOutput(outputJournal());
     forgetOutputInProgress();
@@ -271,6 +273,7 @@ void WorkingFolder::cleanAtExit() const {
     removeTree(leftoverWorkFolder(base()));
     removeTree(previewFolder());
     removeTree(movieUnpackFolder());
+    removeTree(editHistoryFolder());
     for (const fs::path& file : leftoverFiles()) removeTree(file);
 }
 

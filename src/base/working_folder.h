@@ -78,6 +78,8 @@ class WorkingFolder {
 
     // Files kept by a FolderSnapshot while an operation runs.
     fs::path keptFilesFolder() const;  // orvane_keep
+    // The project files of earlier and later states, kept for undo and redo.
+    fs::path editHistoryFolder() const;  // orvane_history
 
     // The output an album build is writing, a video file or the folder of a
     // picture sequence (one line, its final path): a run killed outright

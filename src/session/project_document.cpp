@@ -1,6 +1,7 @@
 #include "session/project_document.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "base/project_file.h"
 #include "session/project_open.h"
@@ -23,7 +24,7 @@ QString withProjectExtension(const QString& path) {
 }
 
 ProjectDocument::ProjectDocument(Session& session, QObject* parent)
-    : QObject(parent), m_session(session) {
+    : QObject(parent), m_session(session), m_saved(session.model()) {
     connect(&session, &Session::tableChanged, this, &ProjectDocument::onTableChanged);
 }
 
@@ -41,6 +42,7 @@ QString ProjectDocument::windowTitle(const QString& programTitle) const {
 Result<void> ProjectDocument::saveAs(const QString& path) {
     const QString file = QFileInfo(withProjectExtension(path)).absoluteFilePath();
     if (auto ok = saveProject(m_session.model(), m_session.folder(), file); !ok) return ok;
+    m_saved = m_session.model();
     setState(file, false);
     return {};
 }
@@ -52,12 +54,16 @@ Result<void> ProjectDocument::save() {
 }
 
 void ProjectDocument::markOpened(const QString& path) {
+    m_saved = m_session.model();
     setState(QFileInfo(path).absoluteFilePath(), false);
 }
 
 void ProjectDocument::onTableChanged(ProjectTable table) {
-    if (table == ProjectTable::Catalogue || m_modified) return;
-    setState(m_path, true);
+    if (table == ProjectTable::Catalogue) return;
+    const std::vector<ProjectTable> differ = changedTables(m_saved, m_session.model());
+    const bool modified = std::any_of(differ.begin(), differ.end(),
+                                      [](ProjectTable t) { return t != ProjectTable::Catalogue; });
+    setState(m_path, modified);
 }
 
 void ProjectDocument::setState(const QString& path, bool modified) {

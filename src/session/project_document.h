@@ -1,9 +1,9 @@
 #pragma once
 // ProjectDocument: the project file the windows work on. It knows the file
-// (none until the first save or open) and whether the project changed since
-// it was last saved or opened: every commit of the session that changes
-// what a project file holds (anything but the template catalogue) marks it
-// changed; saving and opening clear the mark. It gives the main window its
+// (none until the first save or open) and whether the project differs from
+// what was last saved or opened in anything a project file holds (anything
+// but the template catalogue): an edit sets the mark, and undoing back to
+// the saved project clears it again. It gives the main window its
 // title and the exit command its question. Lives with the session, on the
 // session's thread.
 
@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "base/project_changes.h"
+#include "base/project_model.h"
 
 namespace orvane {
 
@@ -51,6 +52,7 @@ class ProjectDocument : public QObject {
 
     Session& m_session;
     QString m_path;
+    ProjectModel m_saved;  // the project as last saved or opened (or at start)
     bool m_modified = false;
 };
 

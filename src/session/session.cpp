@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include "session/edit_history.h"
 #include "session/job_runner.h"
 
 namespace orvane {
@@ -35,8 +36,14 @@ Result<std::unique_ptr<Session>> Session::open(const SessionOptions& options, Pr
     return session;
 }
 
+EditHistory& Session::editHistory() {
+    if (!m_history) m_history = std::make_unique<EditHistory>(*this);
+    return *m_history;
+}
+
 void Session::close() {
     if (!m_lock) return;
+    m_history.reset();  // its kept files go while the folder is still ours
     if (m_options.cleanAtExit) m_folder.cleanAtExit();
     m_lock.reset();
 }

@@ -29,6 +29,7 @@
 
 namespace orvane {
 
+class EditHistory;
 class JobRunner;
 
 struct SessionOptions {
@@ -79,6 +80,10 @@ class Session : public QObject {
         return m_revisions[static_cast<std::size_t>(table)];
     }
 
+    // Undo and redo of the windows' edits: made on first use; the command
+    // line has none.
+    EditHistory& editHistory();
+
     // Cleans at exit (unless told not to) and releases the lock; the
     // destructor does it for a session not closed.
     void close();
@@ -95,6 +100,7 @@ class Session : public QObject {
     std::unique_ptr<WorkingFolderLock> m_lock;
     CatalogueReport m_catalogue;
     std::array<quint64, kProjectTableCount> m_revisions{};
+    std::unique_ptr<EditHistory> m_history;
 };
 
 }  // namespace orvane

@@ -12,6 +12,7 @@ LyricKindWindow::LyricKindWindow(Session& session, const Skin& skin, QWidget* pa
     : SettingsDialog(session, skin, QStringLiteral("TForm49"), QStringLiteral("歌词类型选择"),
                      parent) {
     setFixedSize(440, 250);
+    keepOutOfEditHistory();
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(20, 14, 20, 14);
     auto* note = new QLabel(QStringLiteral("说明：检测到已经添加了 LRC 歌词文件和卡拉OK歌词文件，"

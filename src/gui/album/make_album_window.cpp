@@ -17,6 +17,7 @@
 #include "gui/album/album_log_text.h"
 #include "gui/shell/check_option.h"
 #include "gui/shell/command_button.h"
+#include "session/edit_history.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -147,6 +148,8 @@ Result<AlbumReport> MakeAlbumWindow::makeAlbumTo(const MakeOutput& output) {
     exec();
     disconnect(link);
     if (!outcome.succeeded()) return std::unexpected(outcome.result.error());
+    // What the build staged is part of the project as it stands, not an edit.
+    m_session.editHistory().amend();
     if (m_openWhenDone->isChecked()) openOutputFolder();
     return *report;
 }

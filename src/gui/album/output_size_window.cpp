@@ -19,6 +19,7 @@ OutputSizeWindow::OutputSizeWindow(Session& session, const Skin& skin, QWidget* 
     : SettingsDialog(session, skin, QStringLiteral("TForm39"), QStringLiteral("输出相册尺寸"),
                      parent) {
     setFixedSize(kWidth, kHeight);
+    keepOutOfEditHistory();
     auto* layout = new QHBoxLayout(content());
     layout->setContentsMargins(12, 12, 12, 12);
 

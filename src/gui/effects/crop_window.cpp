@@ -24,6 +24,7 @@
 #include "photos/photo_render.h"
 #include "photos/staging.h"
 #include "photos/thumbnails.h"
+#include "session/edit_history.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -289,6 +290,7 @@ bool CropWindow::applyCrop() {
     // The row itself may not have changed, so the session announces nothing:
     // the photo pane reloads its pictures (the store sees the new file).
     m_windows.browser().pane(PaneKind::Photos)->refresh();
+    m_session.editHistory().record(tr("剪裁相片 %1").arg(row + 1));
     refreshResult();
     m_status->setText(QStringLiteral("已按当前位置剪裁并保存。"));
     return true;

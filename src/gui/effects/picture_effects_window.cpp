@@ -23,6 +23,7 @@
 #include "gui/shell/message_window.h"
 #include "render/album/album_preview.h"
 #include "render/album/album_timeline.h"
+#include "session/edit_history.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -291,6 +292,7 @@ void PictureEffectsWindow::commitRows(const std::vector<PictureEffect>& rows) {
     for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].seqNo = static_cast<int>(i + 1);
     next.pictureEffects.assign(std::move(numbered));
     m_session.commit(std::move(next));
+    m_session.editHistory().record(tr("画面特效"));
     refreshList();
 }
 

@@ -26,6 +26,7 @@
 #include "gui/shell/choice_box.h"
 #include "gui/shell/command_button.h"
 #include "gui/shell/default_button.h"
+#include "session/edit_history.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -322,6 +323,7 @@ void TextEffectWindow::openEditor() {
     ProjectModel next = m_session.model();
     next.textEffects.assign(m_rows);
     m_session.commit(std::move(next));
+    m_session.editHistory().record(tr("文字特效"));
 }
 
 void TextEffectWindow::done(int result) {

@@ -27,6 +27,7 @@
 #include "gui/shell/command_button.h"
 #include "gui/shell/file_chooser.h"
 #include "gui/shell/message_window.h"
+#include "session/edit_history.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -275,6 +276,7 @@ void KaraokeEditorWindow::storeRows(KaraokePanelRows rows) {
     next.settings.karaokeRowATop = album.rowATop;
     next.settings.karaokeRowBTop = album.rowBTop;
     m_session.commit(std::move(next));
+    m_session.editHistory().record(tr("卡拉OK字幕位置"));
 }
 
 void KaraokeEditorWindow::importFiles() {
@@ -289,6 +291,7 @@ void KaraokeEditorWindow::importFiles() {
         ProjectModel next = m_session.model();
         addKaraokeFiles(next, files);
         m_session.commit(std::move(next));
+        m_session.editHistory().record(tr("导入卡拉OK歌词"));
         rebuildList();
     }
     setControlsEnabled(true);
@@ -356,6 +359,7 @@ void KaraokeEditorWindow::removeSelected() {
     ProjectModel next = model;
     removeKaraokeRows(next, rows);
     m_session.commit(std::move(next));
+    m_session.editHistory().record(tr("删除卡拉OK歌词"));
     rebuildList();
     m_messages.showMessage(QStringLiteral("卡拉OK歌词已经删除！"));
 }
@@ -371,6 +375,7 @@ void KaraokeEditorWindow::removeAll() {
     ProjectModel next = m_session.model();
     next.karaoke.clear();
     m_session.commit(std::move(next));
+    m_session.editHistory().record(tr("删除全部卡拉OK歌词"));
     rebuildList();
     m_messages.showMessage(QStringLiteral("导入的卡拉OK歌词已全部删除！"));
 }
@@ -392,6 +397,7 @@ void KaraokeEditorWindow::editStyle() {
     ProjectModel next = m_session.model();
     next.karaoke.at(static_cast<std::size_t>(row)) = *chosen;
     m_session.commit(std::move(next));
+    m_session.editHistory().record(tr("卡拉OK歌词样式"));
     rebuildList();
     if (QTreeWidgetItem* item = m_list->topLevelItem(row)) m_list->setCurrentItem(item);
     m_clicked = row;

@@ -15,6 +15,7 @@
 #include "gui/shell/check_option.h"
 #include "gui/shell/choice_box.h"
 #include "gui/shell/default_button.h"
+#include "session/edit_history.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -253,6 +254,7 @@ void LyricSettingsWindow::store() {
     target.hAlign = c.hAlign;
     target.vAlign = c.vAlign;
     m_session.commit(std::move(next));
+    m_session.editHistory().record(tr("歌词设置 %1").arg(m_row + 1));
 }
 
 }  // namespace orvane

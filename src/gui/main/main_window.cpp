@@ -68,6 +68,8 @@ constexpr CommandButton kBottomCommands[] = {
 constexpr CommandButton kProjectCommands[] = {
     {"Button_dakaigongcheng", CommandId::OpenProject},
     {"Button_baocungongcheng", CommandId::SaveProject},
+    {"Button_chexiao", CommandId::Undo},
+    {"Button_chongzuo", CommandId::Redo},
 };
 constexpr QSize kProjectCommandSize(84, 26);
 
@@ -228,6 +230,13 @@ QPushButton* MainWindow::makeCommand(QWidget* parent, const QString& objectName,
         button->setAccessibleDescription(action->toolTip());
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    // Commands whose state changes (undo and redo) grey out and retell
+    // their hint with their action.
+    button->setEnabled(action->isEnabled());
+    connect(action, &QAction::changed, button, [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setAccessibleDescription(action->toolTip());
+    });
     return button;
 }
 

@@ -14,6 +14,7 @@
 #include "gui/shell/message_window.h"
 #include "gui/shell/processing_window.h"
 #include "gui/shell/question_window.h"
+#include "session/edit_history.h"
 #include "session/job_runner.h"
 #include "session/project_document.h"
 #include "session/project_open.h"
@@ -83,6 +84,7 @@ bool ProjectCommands::openChosenProject(const QString& path) {
     MediaBrowser& browser = m_windows.browser();
     browser.mediaPanes() = mediaPanesFor(m_session.model());
     browser.refreshAll();
+    m_session.editHistory().restart();
     if (!report->messages.isEmpty())
         m_windows.messageWindow().showMessage(report->messages.join(QLatin1Char('\n')));
     return true;

@@ -23,6 +23,7 @@
 #include "gui/shell/refused_files_text.h"
 #include "photos/photo_import.h"
 #include "photos/photo_removal.h"
+#include "session/edit_history.h"
 #include "session/job_runner.h"
 #include "session/media_files.h"
 #include "session/session.h"
@@ -122,7 +123,8 @@ void MediaCommands::hideHints() {
         hint->hideHint();
 }
 
-Result<void> MediaCommands::runJob(JobProgressWindow& window, PaneOperation operation) {
+Result<void> MediaCommands::runJob(JobProgressWindow& window, const QString& edit,
+                                   PaneOperation operation) {
     hideHints();
     auto panes = std::make_shared<MediaPanes>(m_browser.mediaPanes());
     JobRunner runner;
@@ -137,13 +139,14 @@ Result<void> MediaCommands::runJob(JobProgressWindow& window, PaneOperation oper
     if (outcome.succeeded()) {
         m_browser.mediaPanes() = *panes;
         m_browser.refreshAll();
+        m_session.editHistory().record(edit);
     } else if (!outcome.result.error().isStop()) {
         showMessage(outcome.result.error().message);
     }
     return outcome.result;
 }
 
-Result<void> MediaCommands::applyNow(PaneOperation operation) {
+Result<void> MediaCommands::applyNow(const QString& edit, PaneOperation operation) {
     MediaPanes panes = m_browser.mediaPanes();
     NullProgress progress;
     auto result = m_session.apply(
@@ -154,6 +157,7 @@ Result<void> MediaCommands::applyNow(PaneOperation operation) {
     if (result) {
         m_browser.mediaPanes() = std::move(panes);
         m_browser.refreshAll();
+        m_session.editHistory().record(edit);
     }
     return result;
 }
@@ -186,7 +190,7 @@ void MediaCommands::addPhotos() {
         &m_windows.mainWindow(), QStringLiteral("添加相片"), photoFilter());
     if (files.isEmpty()) return;
     auto report = std::make_shared<ImportReport>();
-    const auto done = runJob(*m_media.addPhotos,
+    const auto done = runJob(*m_media.addPhotos, tr("添加相片"),
                              [files, report](ProjectModel& model, const WorkingFolder& folder,
                                              MediaPanes&, Progress& progress) -> Result<void> {
                                  auto imported =
@@ -209,7 +213,7 @@ void MediaCommands::addMusic() {
     if (files.isEmpty()) return;
     auto report = std::make_shared<MediaImportReport>();
     const auto done =
-        runJob(*m_media.addMusic,
+        runJob(*m_media.addMusic, tr("添加音乐"),
                [files, report](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
                                Progress& progress) -> Result<void> {
                    auto imported = importSongs(model, folder, panes, files, progress);
@@ -229,7 +233,7 @@ void MediaCommands::addLyrics() {
     if (files.isEmpty()) return;
     auto report = std::make_shared<MediaImportReport>();
     const auto done =
-        runJob(*m_media.addLyrics,
+        runJob(*m_media.addLyrics, tr("添加歌词"),
                [files, report](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
                                Progress& progress) -> Result<void> {
                    auto imported = importLyrics(model, folder, panes, files, progress);
@@ -247,7 +251,7 @@ void MediaCommands::addFiles(const QStringList& files) {
     const MediaFilesByKind sorted = sortMediaFiles(files);
     auto report = std::make_shared<MediaFilesReport>();
     const auto done =
-        runJob(m_windows.processingWindow(),
+        runJob(m_windows.processingWindow(), tr("添加文件"),
                [files, report](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
                                Progress& progress) -> Result<void> {
                    auto added = addMediaFiles(model, folder, panes, files, progress);
@@ -288,12 +292,14 @@ void MediaCommands::deleteChosen(PaneKind kind) {
             return;
         case PaneKind::Music:
             removed =
-                applyNow([row](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
+                applyNow(tr("删除音乐 %1").arg(row + 1),
+                         [row](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
                                Progress&) { return removeSong(model, folder, panes, row); });
             break;
         case PaneKind::Lyrics:
             removed =
-                applyNow([row](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
+                applyNow(tr("删除歌词 %1").arg(row + 1),
+                         [row](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
                                Progress&) { return removeLyric(model, folder, panes, row); });
             break;
     }
@@ -311,21 +317,25 @@ void MediaCommands::deleteAll(PaneKind kind) {
                                                          : m_media.deleteLyrics;
     if (question->ask(deletionQuestion(kind, true)) != 0) return;
     resetPreview();
-    applyNow([kind](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
+    const QString edit = kind == PaneKind::Photos  ? tr("删除全部相片")
+                         : kind == PaneKind::Music ? tr("删除全部音乐")
+                                                   : tr("删除全部歌词");
+    applyNow(edit,
+             [kind](ProjectModel& model, const WorkingFolder& folder, MediaPanes& panes,
                     Progress&) -> Result<void> {
-        switch (kind) {
-            case PaneKind::Photos:
-                removeAllPhotos(model, folder);
-                break;
-            case PaneKind::Music:
-                removeAllSongs(model, folder, panes);
-                break;
-            case PaneKind::Lyrics:
-                removeAllLyrics(model, folder, panes);
-                break;
-        }
-        return {};
-    });
+                 switch (kind) {
+                     case PaneKind::Photos:
+                         removeAllPhotos(model, folder);
+                         break;
+                     case PaneKind::Music:
+                         removeAllSongs(model, folder, panes);
+                         break;
+                     case PaneKind::Lyrics:
+                         removeAllLyrics(model, folder, panes);
+                         break;
+                 }
+                 return {};
+             });
 }
 
 // Rows alone in their template go with it in one job; each row that shares
@@ -334,27 +344,47 @@ void MediaCommands::deleteAll(PaneKind kind) {
 void MediaCommands::removePhotoRows(const std::vector<int>& rows) {
     std::vector<std::size_t> chosen(rows.begin(), rows.end());
     auto report = std::make_shared<RemovalReport>();
-    const auto done = runJob(m_windows.processingWindow(),
-                             [chosen, report](ProjectModel& model, const WorkingFolder& folder,
-                                              MediaPanes&, Progress& progress) -> Result<void> {
-                                 auto removed = removePhotos(model, folder, chosen, progress);
-                                 if (!removed) return std::unexpected(removed.error());
-                                 *report = std::move(*removed);
-                                 return {};
-                             });
+    QStringList numbers;
+    for (int row : rows) numbers << QString::number(row + 1);
+    const auto done =
+        runJob(m_windows.processingWindow(), tr("删除相片 %1").arg(numbers.join(u',')),
+               [chosen, report](ProjectModel& model, const WorkingFolder& folder, MediaPanes&,
+                                Progress& progress) -> Result<void> {
+                   auto removed = removePhotos(model, folder, chosen, progress);
+                   if (!removed) return std::unexpected(removed.error());
+                   *report = std::move(*removed);
+                   return {};
+               });
     if (!done) return;
     resetPreview();
     for (auto it = report->needSupplement.rbegin(); it != report->needSupplement.rend(); ++it)
         supplement(*it);
 }
 
+QString MediaCommands::supplementEdit(std::size_t row) { return tr("补充相片 %1").arg(row + 1); }
+
+QString MediaCommands::bindingEdit(BindingAction action) {
+    switch (action) {
+        case BindingAction::Bind:
+            return tr("绑定");
+        case BindingAction::UnbindOne:
+            return tr("解除绑定");
+        case BindingAction::UnbindAll:
+            return tr("解除全部绑定");
+        case BindingAction::AutoBind:
+            return tr("自动绑定");
+    }
+    return {};
+}
+
 void MediaCommands::supplement(std::size_t row) {
     switch (m_media.supplementChoice->ask(supplementChoiceText())) {
         case 0:
-            runJob(*m_media.addPhotos, [row](ProjectModel& model, const WorkingFolder& folder,
-                                             MediaPanes&, Progress& progress) {
-                return supplementByRandomDraw(model, folder, row, progress);
-            });
+            runJob(*m_media.addPhotos, supplementEdit(row),
+                   [row](ProjectModel& model, const WorkingFolder& folder, MediaPanes&,
+                         Progress& progress) {
+                       return supplementByRandomDraw(model, folder, row, progress);
+                   });
             break;
         case 1:
             supplementByHand(row);
@@ -383,7 +413,7 @@ void MediaCommands::supplementByHand(std::size_t row) {
             // No row chosen: the first candidate.
             const std::size_t replacement = candidates.at(static_cast<std::size_t>(
                 std::clamp<int>(chosen.value_or(0), 0, static_cast<int>(candidates.size()) - 1)));
-            runJob(*m_media.addPhotos,
+            runJob(*m_media.addPhotos, supplementEdit(row),
                    [row, replacement](ProjectModel& model, const WorkingFolder& folder, MediaPanes&,
                                       Progress& progress) {
                        return supplementFromProject(model, folder, row, replacement, progress);
@@ -396,7 +426,7 @@ void MediaCommands::supplementByHand(std::size_t row) {
             if (file.isEmpty()) return false;
             // A photo of the other orientation is refused with its message
             // and the window stays for another try.
-            return runJob(*m_media.addPhotos,
+            return runJob(*m_media.addPhotos, supplementEdit(row),
                           [row, file](ProjectModel& model, const WorkingFolder& folder, MediaPanes&,
                                       Progress& progress) {
                               return supplementWithNewFile(model, folder, row, file, progress);
@@ -424,27 +454,28 @@ void MediaCommands::binding(PaneKind pane, BindingAction action) {
     if (m_media.bindQuestion->ask(question.question) != 0) return;
     auto notice = std::make_shared<std::optional<QString>>();
     const auto done =
-        applyNow([action, side, selected, notice](ProjectModel& model, const WorkingFolder&,
+        applyNow(bindingEdit(action),
+                 [action, side, selected, notice](ProjectModel& model, const WorkingFolder&,
                                                   MediaPanes& panes, Progress&) -> Result<void> {
-            switch (action) {
-                case BindingAction::UnbindAll:
-                    unbindAll(model, panes);
-                    break;
-                case BindingAction::AutoBind:
-                    *notice = autoBind(model, panes);
-                    break;
-                case BindingAction::UnbindOne:
-                    if (!selected) return {};
-                    if (side == PaneSide::Music)
-                        unbindSong(model, panes, *selected);
-                    else
-                        unbindLyric(model, panes, *selected);
-                    break;
-                case BindingAction::Bind:
-                    break;
-            }
-            return {};
-        });
+                     switch (action) {
+                         case BindingAction::UnbindAll:
+                             unbindAll(model, panes);
+                             break;
+                         case BindingAction::AutoBind:
+                             *notice = autoBind(model, panes);
+                             break;
+                         case BindingAction::UnbindOne:
+                             if (!selected) return {};
+                             if (side == PaneSide::Music)
+                                 unbindSong(model, panes, *selected);
+                             else
+                                 unbindLyric(model, panes, *selected);
+                             break;
+                         case BindingAction::Bind:
+                             break;
+                     }
+                     return {};
+                 });
     if (done && *notice) showMessage(**notice);
 }
 
@@ -475,11 +506,12 @@ void MediaCommands::bindByHand(PaneKind pane, int row) {
         // With nothing chosen the binding answers with its message and the
         // window stays open.
         const auto bound =
-            applyNow([fromMusic, row, chosen](ProjectModel& model, const WorkingFolder&,
+            applyNow(bindingEdit(BindingAction::Bind),
+                     [fromMusic, row, chosen](ProjectModel& model, const WorkingFolder&,
                                               MediaPanes& panes, Progress&) {
-                return fromMusic ? bindSongManually(model, panes, row, chosen)
-                                 : bindLyricManually(model, panes, row, chosen);
-            });
+                         return fromMusic ? bindSongManually(model, panes, row, chosen)
+                                          : bindLyricManually(model, panes, row, chosen);
+                     });
         if (!bound) showMessage(bound.error().message);
         return bound.has_value();
     });

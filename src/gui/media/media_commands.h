@@ -59,15 +59,19 @@ class MediaCommands : public QObject {
     using PaneOperation =
         std::function<Result<void>(ProjectModel&, const WorkingFolder&, MediaPanes&, Progress&)>;
     // Runs `operation` as a job under `window`; on success the panes'
-    // columns go back to the browser. A failure is shown; a stop is not.
-    Result<void> runJob(JobProgressWindow& window, PaneOperation operation);
+    // columns go back to the browser and the edit is one step of the undo
+    // history, named `edit`. A failure is shown; a stop is not.
+    Result<void> runJob(JobProgressWindow& window, const QString& edit, PaneOperation operation);
     // The same on this thread, for quick operations.
-    Result<void> applyNow(PaneOperation operation);
+    Result<void> applyNow(const QString& edit, PaneOperation operation);
     void showMessage(const QString& message);
     void hideHints();
     void showAdded(PaneKind pane);
     void resetPreview();
     void removePhotoRows(const std::vector<int>& rows);
+    // The names of edits in the undo history.
+    static QString supplementEdit(std::size_t row);
+    static QString bindingEdit(BindingAction action);
     void supplement(std::size_t row);
     void supplementByHand(std::size_t row);
     void bindByHand(PaneKind pane, int row);

@@ -17,6 +17,7 @@
 #include "photos/photo_import.h"
 #include "photos/photo_render.h"
 #include "photos/photo_reorder.h"
+#include "session/edit_history.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -480,6 +481,12 @@ void MediaPane::dropThumbnail(int dragged, QPoint dropped) {
     } else if (partner) {
         m_state.exchanged = true;
         m_state.exchangePartner = partner;
+        const QString exchange = m_kind == PaneKind::Photos  ? tr("交换相片 %1 和 %2")
+                                 : m_kind == PaneKind::Music ? tr("交换音乐 %1 和 %2")
+                                                             : tr("交换歌词 %1 和 %2");
+        m_session.editHistory().record(exchange.arg(dragged + 1).arg(*partner + 1));
+    } else if (m_kind == PaneKind::Photos) {
+        m_session.editHistory().record(tr("整理相片顺序"));
     }
     if (m_selectionShape->isVisible()) m_hoverShape->placeOn(m_selectionShape->geometry());
 }

@@ -43,6 +43,8 @@ constexpr CommandInfo kCommands[] = {
      "打开保存过的工程文件, 接着制作相册 (Ctrl+O)", K::Open},
     {CommandId::SaveProject, "save-project", "保存工程",
      "把相片、模板、音乐、歌词、特效和全部设置保存为一个工程文件 (Ctrl+S)", K::Save},
+    {CommandId::Undo, "undo", "撤销", "没有可以撤销的操作", K::Undo},
+    {CommandId::Redo, "redo", "重做", "没有可以重做的操作", K::Redo},
     {CommandId::ShowIntroduction, "show-introduction", "软件简介",
      "软件简介是对软件的功能进行的简单介绍"},
     {CommandId::ShowHelpFile, "show-help-file", "帮助文件", "此软件的使用帮助文件"},

@@ -43,6 +43,8 @@ enum class CommandId {
     // The title bar.
     OpenProject,
     SaveProject,
+    Undo,
+    Redo,
     // The bottom strip.
     ShowIntroduction,
     ShowHelpFile,

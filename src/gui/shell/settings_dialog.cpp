@@ -4,11 +4,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "session/edit_history.h"
+
 namespace orvane {
 
 SettingsDialog::SettingsDialog(Session& session, const Skin& skin, const QString& objectName,
                                const QString& caption, QWidget* parent)
-    : FramedWindow(objectName, caption, skin, parent), m_session(session) {
+    : FramedWindow(objectName, caption, skin, parent), m_session(session), m_editName(caption) {
     setModal(true);
     content()->setObjectName(objectName + QStringLiteral("_content"));
 }
@@ -17,6 +19,8 @@ void SettingsDialog::changeSettings(const std::function<void(AlbumSettings&)>& c
     ProjectModel next = m_session.model();
     change(next.settings);
     m_session.commit(std::move(next));
+    // The window's caption names the step: "其它设置", "相册时长".
+    if (!m_editName.isEmpty()) m_session.editHistory().record(m_editName);
 }
 
 QRadioButton* SettingsDialog::addOption(SettingsOption option, const QString& objectName,

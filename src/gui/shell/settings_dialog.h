@@ -38,9 +38,14 @@ class SettingsDialog : public FramedWindow {
 
     void keyPressEvent(QKeyEvent* event) override;
 
+    // The window's choices belong to the command that shows it (the album
+    // build's size and lyric kind), not to undo as steps of their own.
+    void keepOutOfEditHistory() { m_editName.clear(); }
+
     Session& m_session;
 
    private:
+    QString m_editName;
     std::vector<std::pair<QRadioButton*, SettingsOption>> m_options;
 };
 

@@ -75,6 +75,8 @@ QString windowStyleSheet() {
                "QFileDialog { background: %2; }")
                .arg(c(kText), c(kBandTop), c(kBandTop.lighter(140)), c(kBandTop.lighter(125)),
                     c(kAccent), c(kBandBottom), c(kAccent.darker(130))) +
+           // A command with nothing to act on ("撤销" with no edit) is greyed out.
+           QStringLiteral("QPushButton:disabled { color: %1; }").arg(c(kTextDim.darker(140))) +
            choiceStyleSheet() + scrollBarStyleSheet();
 }
 

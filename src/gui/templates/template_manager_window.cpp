@@ -18,6 +18,7 @@
 #include "gui/templates/template_preview_window.h"
 #include "photos/auto_fit.h"
 #include "photos/template_change.h"
+#include "session/edit_history.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -142,6 +143,7 @@ bool TemplateManagerWindow::applyChoice() {
         return false;
     }
     m_windows.browser().pane(PaneKind::Photos)->refresh();  // the thumbnail was written anew
+    m_session.editHistory().record(tr("更换相片 %1 的模板").arg(row + 1));
     fillList();
     m_status->setText(QStringLiteral("已更换模板。"));
     return true;

@@ -96,14 +96,18 @@ TEST_F(CommandsTest, EachButtonTriggersItsOwnCommand) {
                 // Nothing answers the command in this test: count it only.
                 QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
                 QSignalSpy given(action, &QAction::triggered);
+                // Undo and redo are greyed out while there is nothing to
+                // take back or do again.
+                const bool greyed = info.id == CommandId::Undo || info.id == CommandId::Redo;
+                EXPECT_EQ(button->isEnabled(), !greyed);
                 button->click();
-                EXPECT_EQ(given.count(), 1);
+                EXPECT_EQ(given.count(), greyed ? 0 : 1);
             }
         }
     }
-    // 12 in the left column, 7 under the panes, 2 in the title bar; the side
+    // 12 in the left column, 7 under the panes, 4 in the title bar; the side
     // panels: photos 5, music 9, lyrics 11.
-    EXPECT_EQ(buttons, 12 + 7 + 2 + 5 + 9 + 11);
+    EXPECT_EQ(buttons, 12 + 7 + 4 + 5 + 9 + 11);
 }
 
 TEST_F(CommandsTest, TheStripLabelsAndKeysGiveTheirCommands) {
