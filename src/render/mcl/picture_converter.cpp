@@ -2,6 +2,8 @@
 
 #include <libyuv/convert_from_argb.h>
 
+#include "render/mcl/bt709_yuv.h"
+
 extern "C" {
 #include <libavutil/opt.h>
 }
@@ -16,8 +18,10 @@ void keepPicture(void*, uint8_t*) {}  // the QImage owns the pixels
 
 Result<void> PictureConverter::open(int width, int height, AVPixelFormat format,
                                     ColourMatrix matrix) {
-    m_toBt601Yuv420 = format == AV_PIX_FMT_YUV420P && matrix == ColourMatrix::Bt601;
-    if (m_toBt601Yuv420) return {};
+    m_route = format != AV_PIX_FMT_YUV420P    ? Route::Swscale
+              : matrix == ColourMatrix::Bt601 ? Route::Bt601Yuv420
+                                              : Route::Bt709Yuv420;
+    if (m_route != Route::Swscale) return {};
     m_context.reset(sws_alloc_context());
     m_source.reset(av_frame_alloc());
     if (!m_context || !m_source)
@@ -51,7 +55,14 @@ Result<void> PictureConverter::open(int width, int height, AVPixelFormat format,
 }
 
 Result<void> PictureConverter::convert(const QImage& picture, AVFrame* frame) {
-    if (m_toBt601Yuv420) {
+    if (m_route == Route::Bt709Yuv420) {
+        rgb32ToBt709Yuv420(picture.constBits(), int(picture.bytesPerLine()), picture.width(),
+                           picture.height(),
+                           {frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1],
+                            frame->data[2], frame->linesize[2]});
+        return {};
+    }
+    if (m_route == Route::Bt601Yuv420) {
         // Little-endian RGB32 is libyuv's "ARGB": B, G, R, A in memory.
         if (libyuv::ARGBToI420(picture.constBits(), int(picture.bytesPerLine()), frame->data[0],
                                frame->linesize[0], frame->data[1], frame->linesize[1],

@@ -2,8 +2,9 @@
 // Converts album pictures (QImage, Format_RGB32) into encoder frames of
 // another pixel format at the same size. The MPEG formats' BT.601 YUV 4:2:0
 // goes through libyuv (several times faster than libswscale, which cost
-// about as much as the MPEG-2 encoding itself at 720p); other formats
-// through libswscale, its work split over the cores.
+// about as much as the MPEG-2 encoding itself at 720p), H.264's BT.709
+// YUV 4:2:0 through our own vectorized conversion (bt709_yuv.h); other
+// formats through libswscale, its work split over the cores.
 
 #include <QImage>
 
@@ -27,7 +28,8 @@ class PictureConverter {
     Result<void> convert(const QImage& picture, AVFrame* frame);
 
    private:
-    bool m_toBt601Yuv420 = false;  // libyuv does the conversion
+    enum class Route { Bt601Yuv420, Bt709Yuv420, Swscale };
+    Route m_route = Route::Swscale;
     av::SwsPtr m_context;
     av::FramePtr m_source;
 };

@@ -122,3 +122,73 @@ TEST(PictureConverter, ColoursLandOnTheirMatrixValues) {
         av_frame_free(&frame);
     }
 }
+
+// H.264's BT.709 conversion is our own: on a detailed picture of odd size
+// its luma is libswscale's within a level, and its chroma the exact BT.709
+// value of each 2 × 2 block's mean (the last column's block is one pixel
+// wide) within a level.
+TEST(PictureConverter, OurBt709ConversionMatchesLibswscaleAndTheMatrix) {
+    constexpr int width = 67, height = 39;
+    QImage picture(width, height, QImage::Format_RGB32);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = int(noise >> 27);  // 0..31
+            picture.setPixel(x, y,
+                             qRgb(std::min(255, x * 3 + grain), std::min(255, y * 6 + grain),
+                                  (x * y + grain * 7) % 256));
+        }
+    const auto frameOf = [&] {
+        AVFrame* frame = av_frame_alloc();
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = width;
+        frame->height = height;
+        EXPECT_EQ(av_frame_get_buffer(frame, 0), 0);
+        return frame;
+    };
+    AVFrame* ours = frameOf();
+    PictureConverter converter;
+    ASSERT_TRUE(converter.open(width, height, AV_PIX_FMT_YUV420P, ColourMatrix::Bt709));
+    ASSERT_TRUE(converter.convert(picture, ours));
+
+    AVFrame* reference = frameOf();
+    SwsContext* c = sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height,
+                                   AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    sws_setColorspaceDetails(c, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    const uint8_t* in[] = {picture.constBits()};
+    const int inStride[] = {int(picture.bytesPerLine())};
+    sws_scale(c, in, inStride, 0, height, reference->data, reference->linesize);
+    sws_freeContext(c);
+    int worstLuma = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            worstLuma =
+                std::max(worstLuma, std::abs(ours->data[0][y * ours->linesize[0] + x] -
+                                             reference->data[0][y * reference->linesize[0] + x]));
+    EXPECT_LE(worstLuma, 1);
+    av_frame_free(&reference);
+
+    int worstChroma = 0;
+    for (int cy = 0; cy < (height + 1) / 2; ++cy)
+        for (int cx = 0; cx < (width + 1) / 2; ++cx) {
+            double r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb p = picture.pixel(std::min(2 * cx + dx, width - 1),
+                                                 std::min(2 * cy + dy, height - 1));
+                    r += qRed(p) / 4.0;
+                    g += qGreen(p) / 4.0;
+                    b += qBlue(p) / 4.0;
+                }
+            const double luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+            const double u = 128 + 224.0 / 255.0 * (b - luma) / 1.8556;
+            const double v = 128 + 224.0 / 255.0 * (r - luma) / 1.5748;
+            worstChroma = std::max(
+                {worstChroma, int(std::abs(ours->data[1][cy * ours->linesize[1] + cx] - u) + 0.5),
+                 int(std::abs(ours->data[2][cy * ours->linesize[2] + cx] - v) + 0.5)});
+        }
+    EXPECT_LE(worstChroma, 1);
+    av_frame_free(&ours);
+}
