@@ -32,7 +32,9 @@ bool ProjectDocument::hasUnsavedWork() const {
 }
 
 QString ProjectDocument::windowTitle(const QString& programTitle) const {
-    const QString name = m_path.isEmpty() ? QStringLiteral("新工程") : QFileInfo(m_path).fileName();
+    const QString name = m_path.isEmpty()
+                             ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "新工程"))
+                             : QFileInfo(m_path).fileName();
     if (m_path.isEmpty() && !m_modified) return programTitle;
     return QStringLiteral("%1%2 - %3")
         .arg(name, m_modified ? QStringLiteral("*") : QString(), programTitle);

@@ -3,6 +3,8 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "gui/shell/core_text.h"
+
 namespace orvane {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr int kValueLeft = 78;
 SummaryPanel::SummaryPanel(Session& session, QWidget* parent, std::vector<SummaryItem> items)
     : QWidget(parent), m_session(session), m_items(std::move(items)) {
     setObjectName(QStringLiteral("Panel_qitaxiangguan"));
-    setAccessibleName(QStringLiteral("其它相关"));
+    setAccessibleName(tr("其它相关"));
     const int height = kFirstLineTop + kLineStep * static_cast<int>(m_items.size()) - 2;
     resize(kWidth, height);
     setMinimumWidth(kWidth);
@@ -29,7 +31,7 @@ SummaryPanel::SummaryPanel(Session& session, QWidget* parent, std::vector<Summar
     const ProjectModel& model = m_session.model();
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const int top = kFirstLineTop + kLineStep * static_cast<int>(i);
-        const SummaryRow row = summaryRow(model, m_items[i]);
+        const SummaryRow row = coreText(summaryRow(model, m_items[i]));
         auto* caption = new QLabel(row.caption, this);
         caption->setAccessibleName(row.caption);
         m_captions.push_back(caption);
@@ -62,7 +64,7 @@ void SummaryPanel::resizeEvent(QResizeEvent* event) {
 void SummaryPanel::refresh() {
     const ProjectModel& model = m_session.model();
     for (std::size_t i = 0; i < m_items.size(); ++i) {
-        const SummaryRow row = summaryRow(model, m_items[i]);
+        const SummaryRow row = coreText(summaryRow(model, m_items[i]));
         m_values[i]->setText(summaryValueText(row));
         // A screen reader reading the value alone would not say what it is.
         m_values[i]->setAccessibleName(summaryLineText(row));

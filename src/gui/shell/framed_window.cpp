@@ -32,7 +32,7 @@ FramedWindow::FramedWindow(const QString& objectName, const QString& caption, co
     m_middle->setPicture(skin.slice(SkinPart::SmallTitleMiddle));
     m_close->setPicture(skin.slice(SkinPart::SmallTitleRight));
     m_bottom->setPicture(skin.slice(SkinPart::SmallBottom));
-    m_close->setAccessibleName(QStringLiteral("关闭"));
+    m_close->setAccessibleName(tr("关闭"));
     m_close->setCursor(Qt::PointingHandCursor);
 
     m_caption = new QLabel(caption, this);

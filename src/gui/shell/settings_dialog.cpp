@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/shell/core_text.h"
+
 namespace orvane {
 
 SettingsDialog::SettingsDialog(Session& session, const Skin& skin, const QString& objectName,
@@ -21,7 +23,7 @@ void SettingsDialog::changeSettings(const std::function<void(AlbumSettings&)>& c
 
 QRadioButton* SettingsDialog::addOption(SettingsOption option, const QString& objectName,
                                         QWidget* parent) {
-    auto* button = new QRadioButton(optionCaption(option), parent);
+    auto* button = new QRadioButton(coreText(optionCaption(option)), parent);
     button->setObjectName(objectName);
     button->setAccessibleName(button->text());
     // clicked, not toggled: loading the settings into the buttons writes nothing.

@@ -9,7 +9,8 @@ namespace orvane {
 
 namespace {
 
-const QString kNameTaken = QStringLiteral("输入的文件名存在, 请更换保存的文件名！");
+const QString kNameTaken =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "输入的文件名存在, 请更换保存的文件名！"));
 
 }  // namespace
 
