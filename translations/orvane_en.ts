@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>预览单个相片模板效果</source>
-        <translation>Preview this photo in its template</translation>
+        <translation>Preview in Template</translation>
     </message>
     <message>
         <source>音乐预览</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>卡拉OK设置</source>
-        <translation>Karaoke Settings</translation>
+        <translation>Karaoke</translation>
     </message>
     <message>
         <source>导入和设置卡拉OK歌词</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>电视制式:</source>
-        <translation>TV system:</translation>
+        <translation>TV:</translation>
     </message>
     <message>
         <source>相册长度:</source>
@@ -570,11 +570,11 @@
     </message>
     <message>
         <source>文字特效:</source>
-        <translation>Text effects:</translation>
+        <translation>Texts:</translation>
     </message>
     <message>
         <source>画面特效:</source>
-        <translation>Picture effects:</translation>
+        <translation>Pictures:</translation>
     </message>
     <message>
         <source>没有选中相片文件！</source>
@@ -2253,7 +2253,7 @@ will fill its place in the template.</translation>
     </message>
     <message>
         <source>文字特效:</source>
-        <translation>Text effects:</translation>
+        <translation>Effect:</translation>
     </message>
     <message>
         <source>字体颜色:</source>

@@ -5,6 +5,9 @@ QCoreApplication::translate(context, ...), QT_TRANSLATE_NOOP(context, ...)
 or QT_TR_NOOP(...). Literals that are data rather than text to read (file
 names, font names) are listed in EXCEPTIONS with the reason.
 
+A translated text kept in a variable at namespace scope is a fault too: it
+is made before the program installs its translation, so it stays Chinese.
+
 usage: check_tr_literals.py FOLDER... (e.g. src/gui src/app)
 Prints each stray literal as file:line and ends with status 1 when any.
 """
@@ -57,6 +60,16 @@ def stray_literals(text):
     return found
 
 
+# A namespace-scope variable (at the start of a line) set from a translation.
+EARLY = re.compile(r"^(?!namespace|class|struct|enum|union)(?:static\s+)?(?:const\s+)?[\w:<>]+"
+                   r"\s+\w+\s*(?:=|\{)[^;{}]*?(?:\btr|\btranslate)\s*\(", re.M)
+
+
+def early_translations(text):
+    """Lines of namespace-scope variables set from a translation."""
+    return [text.count("\n", 0, m.start()) + 1 for m in EARLY.finditer(text)]
+
+
 def main(folders):
     problems = 0
     for folder in folders:
@@ -71,8 +84,12 @@ def main(folders):
                 print(f"{path}:{line}: {literal} is not translated (tr(), translate() or "
                       "QT_TRANSLATE_NOOP())")
                 problems += 1
+            for line in early_translations(text):
+                print(f"{path}:{line}: translated before the translation is installed (make "
+                      "it in a function)")
+                problems += 1
     if problems:
-        print(f"{problems} untranslated Chinese literal(s)")
+        print(f"{problems} untranslated Chinese text(s)")
         return 1
     print("every Chinese literal of the windows goes through the translation")
     return 0

@@ -29,8 +29,9 @@ constexpr QSize kDefaultButtonSize(70, 26);
 constexpr QSize kCommandSize(95, 28);
 constexpr int kBoxWidth = 200;
 constexpr int kDefaultGap = 6;  // at least, between a group's controls and its "默认" button
-const QString kSampleText =
-    QCoreApplication::translate("orvane::LyricSettingsWindow", "此处歌词内容");
+QString sampleText() {
+    return QCoreApplication::translate("orvane::LyricSettingsWindow", "此处歌词内容");
+}
 
 struct Placement {
     const char* key;
@@ -143,8 +144,8 @@ LyricSettingsWindow::LyricSettingsWindow(Session& session, const Skin& skin, QWi
     first.font = QFont(QStringLiteral("宋体"));
     first.font.setPixelSize(12);
     first.color = Qt::white;
-    first.rect = QRect(QPoint(0, 0), QFontMetrics(first.font).size(0, kSampleText));
-    m_sample->apply(kSampleText, first);
+    first.rect = QRect(QPoint(0, 0), QFontMetrics(first.font).size(0, sampleText()));
+    m_sample->apply(sampleText(), first);
 
     auto* buttons = new ButtonRow(c);
     buttons->setSpacing(10);
@@ -243,8 +244,8 @@ LyricEntry LyricSettingsWindow::chosen() const {
 
 void LyricSettingsWindow::updateSample() {
     const LyricLabel label =
-        styleLyricLabel(chosen(), kSampleText, kSampleArea, kLyricSampleWidth, m_sample->pos());
-    m_sample->apply(kSampleText, label);
+        styleLyricLabel(chosen(), sampleText(), kSampleArea, kLyricSampleWidth, m_sample->pos());
+    m_sample->apply(sampleText(), label);
 }
 
 void LyricSettingsWindow::store() {

@@ -12,6 +12,7 @@
 
 #include "base/album_settings.h"
 #include "gui/shell/core_text.h"
+#include "gui/shell/fit_caption.h"
 #include "gui/shell/hot_label.h"
 #include "gui/shell/skin.h"
 #include "gui/shell/skin_picture.h"
@@ -312,9 +313,16 @@ void MainWindow::buildSidePanels() {
         };
         if (kind == PaneKind::Photos) {
             // The pane's template preview; the panel is full below, so it
-            // stands beside the title, as narrow padded as it must be.
+            // stands beside the title, as narrow padded as it must be (and
+            // after a title longer than the Chinese one).
+            auto* title = panel->findChild<QLabel*>(q(s.name) + QStringLiteral("_biaoti"));
+            title->ensurePolished();
+            QFont bold = title->font();
+            bold.setBold(true);
+            const int left =
+                std::max(40, title->x() + QFontMetrics(bold).horizontalAdvance(title->text()) + 6);
             addWide(CommandId::PreviewPhotoTemplate, "Button_xiangpian_moban_yulan",
-                    QRect(40, 3, 143, 22));
+                    QRect(left, 3, 183 - left, 22));
             panel->findChild<QPushButton*>(QStringLiteral("Button_xiangpian_moban_yulan"))
                 ->setStyleSheet(QStringLiteral("padding: 1px 2px;"));
         }
@@ -434,14 +442,16 @@ void MainWindow::relayout() {
     }
     m_icon->raise();
     m_caption->raise();
-    // The project commands, right to left from the title buttons.
+    // The project commands, right to left from the title buttons; wider
+    // than usual when their caption asks for it.
     int right = layout.titleButtons.back().left() - 12;
     for (auto it = m_projectCommands.rbegin(); it != m_projectCommands.rend(); ++it) {
         const int top = (layout.titleMiddle.height() - kProjectCommandSize.height()) / 2;
-        (*it)->setGeometry(
-            QRect(QPoint(right - kProjectCommandSize.width(), top), kProjectCommandSize));
+        const QSize size(std::max(kProjectCommandSize.width(), (*it)->sizeHint().width()),
+                         kProjectCommandSize.height());
+        (*it)->setGeometry(QRect(QPoint(right - size.width(), top), size));
         (*it)->raise();
-        right -= kProjectCommandSize.width() + 6;
+        right -= size.width() + 6;
     }
 
     for (std::size_t i = 0; i < m_leftCommands.size(); ++i)
@@ -484,6 +494,7 @@ void MainWindow::relayout() {
         m_infoLabels[i]->setGeometry(layout.infoLabels[i]);
         m_infoLabels[i]->raise();
     }
+    fitCaptions(this);
     emit layoutApplied();
 }
 

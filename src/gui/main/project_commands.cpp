@@ -23,8 +23,9 @@ namespace orvane {
 
 namespace {
 
-const QString kProjectFilter =
-    QCoreApplication::translate("orvane::ProjectCommands", "Orvane 工程文件|*.orvane");
+QString projectFilter() {
+    return QCoreApplication::translate("orvane::ProjectCommands", "Orvane 工程文件|*.orvane");
+}
 
 enum SaveAnswer { Save = 0, DoNotSave = 1 };  // any other answer cancels
 
@@ -50,7 +51,7 @@ ProjectCommands::ProjectCommands(Session& session, WindowSet& windows, ProjectDo
 bool ProjectCommands::openProject() {
     if (!offerToSave()) return false;
     const QString path =
-        m_windows.fileChooser().openFile(&m_windows.mainWindow(), tr("打开工程"), kProjectFilter);
+        m_windows.fileChooser().openFile(&m_windows.mainWindow(), tr("打开工程"), projectFilter());
     if (path.isEmpty()) return false;
     return openChosenProject(path);
 }
@@ -96,7 +97,7 @@ bool ProjectCommands::saveProject() {
         saved = m_document.save();
     } else {
         const QString chosen = askSaveName(
-            m_windows, tr("保存工程"), kProjectFilter, [](const QString& name) -> Result<QString> {
+            m_windows, tr("保存工程"), projectFilter(), [](const QString& name) -> Result<QString> {
                 // The check is on the name saved under, the extension added.
                 const QFileInfo file(QFileInfo(withProjectExtension(name)).absoluteFilePath());
                 if (file.isDir()) return fail(tr("输入的文件名存在, 请更换保存的文件名！"));

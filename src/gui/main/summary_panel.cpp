@@ -17,6 +17,7 @@ constexpr int kTightestStep = 15;
 constexpr int kLineHeight = 20;
 constexpr int kCaptionLeft = 8;
 constexpr int kValueLeft = 78;
+constexpr int kCaptionGap = 6;  // at least, between a caption and its value
 
 }  // namespace
 
@@ -29,18 +30,26 @@ SummaryPanel::SummaryPanel(Session& session, QWidget* parent, std::vector<Summar
     setMinimumWidth(kWidth);
 
     const ProjectModel& model = m_session.model();
+    // The values start at their usual column, or after the widest caption
+    // when a translation's captions are longer.
+    ensurePolished();
+    m_valueLeft = kValueLeft;
+    for (SummaryItem item : m_items)
+        m_valueLeft = std::max(m_valueLeft, kCaptionLeft + kCaptionGap +
+                                                fontMetrics().horizontalAdvance(
+                                                    coreText(summaryRow(model, item)).caption));
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const int top = kFirstLineTop + kLineStep * static_cast<int>(i);
         const SummaryRow row = coreText(summaryRow(model, m_items[i]));
         auto* caption = new QLabel(row.caption, this);
         caption->setAccessibleName(row.caption);
         m_captions.push_back(caption);
-        caption->setGeometry(kCaptionLeft, top, kValueLeft - kCaptionLeft, kLineHeight);
+        caption->setGeometry(kCaptionLeft, top, m_valueLeft - kCaptionLeft, kLineHeight);
         auto* value = new QLabel(this);
         // Numbered by the line's place in the whole summary (画面质量 is 4).
         value->setObjectName(
             QStringLiteral("Label_zongjie_%1").arg(static_cast<int>(m_items[i]) + 1));
-        value->setGeometry(kValueLeft, top, kWidth - kValueLeft - 4, kLineHeight);
+        value->setGeometry(m_valueLeft, top, kWidth - m_valueLeft - 4, kLineHeight);
         m_values.push_back(value);
     }
 
@@ -57,7 +66,7 @@ void SummaryPanel::resizeEvent(QResizeEvent* event) {
     for (int i = 0; i < lines; ++i) {
         const int top = kFirstLineTop + step * i;
         m_captions[static_cast<std::size_t>(i)]->move(kCaptionLeft, top);
-        m_values[static_cast<std::size_t>(i)]->move(kValueLeft, top);
+        m_values[static_cast<std::size_t>(i)]->move(m_valueLeft, top);
     }
 }
 

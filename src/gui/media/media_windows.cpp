@@ -14,12 +14,19 @@ JobProgressWindow::Names progressNames(const char* window, const char* caption, 
     return names;
 }
 
-const WindowButton kCancel{QStringLiteral("Button_quxiao"),
-                           QCoreApplication::translate("orvane::MediaWindows", "取消")};
-const WindowButton kConfirmDelete{QStringLiteral("Button_queding_shanchu"),
-                                  QCoreApplication::translate("orvane::MediaWindows", "确定删除")};
-const WindowButton kOk{QStringLiteral("Button_queding"),
-                       QCoreApplication::translate("orvane::MediaWindows", "确定")};
+// Made when a window is, in the language of the time.
+WindowButton cancelButton() {
+    return {QStringLiteral("Button_quxiao"),
+            QCoreApplication::translate("orvane::MediaWindows", "取消")};
+}
+WindowButton confirmDeleteButton() {
+    return {QStringLiteral("Button_queding_shanchu"),
+            QCoreApplication::translate("orvane::MediaWindows", "确定删除")};
+}
+WindowButton okButton() {
+    return {QStringLiteral("Button_queding"),
+            QCoreApplication::translate("orvane::MediaWindows", "确定")};
+}
 
 }  // namespace
 
@@ -56,10 +63,10 @@ std::unique_ptr<QuestionWindow> makeSupplementChoiceWindow(const Skin& skin) {
     auto window = std::make_unique<QuestionWindow>(
         QStringLiteral("TForm9"), QCoreApplication::translate("orvane::MediaWindows", "删除相片"),
         std::vector<WindowButton>{
-            kConfirmDelete,
+            confirmDeleteButton(),
             {QStringLiteral("Button_shoudong_buchong"),
              QCoreApplication::translate("orvane::MediaWindows", "手动为模板补充相片")},
-            kCancel},
+            cancelButton()},
         skin);
     window->setContentSize(QSize(520, 150));
     return window;
@@ -81,7 +88,7 @@ std::unique_ptr<ListChoiceWindow> makeManualSupplementWindow(const Skin& skin) {
                                          "从已添加的相片中选择一张用来补充模板")},
             {QStringLiteral("Button_tianjia_buchong"),
              QCoreApplication::translate("orvane::MediaWindows", "添加新相片用来补充")},
-            kCancel},
+            cancelButton()},
         skin);
     window->setRows(manualSupplementHeaders(), {});
     window->setContentSize(QSize(760, 340));
@@ -102,21 +109,23 @@ QStringList manualSupplementHeaders() {
 std::unique_ptr<QuestionWindow> makeDeleteQuestionWindow(const QString& objectName,
                                                          const QString& caption, const Skin& skin) {
     return std::make_unique<QuestionWindow>(
-        objectName, caption, std::vector<WindowButton>{kConfirmDelete, kCancel}, skin);
+        objectName, caption, std::vector<WindowButton>{confirmDeleteButton(), cancelButton()},
+        skin);
 }
 
 std::unique_ptr<QuestionWindow> makeBindQuestionWindow(const Skin& skin) {
     return std::make_unique<QuestionWindow>(
         QStringLiteral("TForm14"),
         QCoreApplication::translate("orvane::MediaWindows", "绑定或解绑"),
-        std::vector<WindowButton>{kOk, kCancel}, skin);
+        std::vector<WindowButton>{okButton(), cancelButton()}, skin);
 }
 
 std::unique_ptr<ListChoiceWindow> makeBindChoiceWindow(const Skin& skin) {
     auto window = std::make_unique<ListChoiceWindow>(
         QStringLiteral("TForm15"), QCoreApplication::translate("orvane::MediaWindows", "绑定"),
         QCoreApplication::translate("orvane::MediaWindows", "从下面列表中选择一个文件绑定"),
-        QStringLiteral("ListView_bangding"), std::vector<WindowButton>{kOk, kCancel}, skin);
+        QStringLiteral("ListView_bangding"), std::vector<WindowButton>{okButton(), cancelButton()},
+        skin);
     // The music pane's side until a command fills it.
     window->setRows({QCoreApplication::translate("orvane::MediaWindows", "序号"),
                      QCoreApplication::translate("orvane::MediaWindows", "歌词文件名"),

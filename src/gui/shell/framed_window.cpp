@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QResizeEvent>
 
+#include "gui/shell/fit_caption.h"
 #include "gui/shell/skin.h"
 #include "gui/shell/skin_picture.h"
 #include "gui/shell/window_drag.h"
@@ -100,6 +101,12 @@ void FramedWindow::changeEvent(QEvent* event) {
     if (restyled && m_documented.isValid())
         QMetaObject::invokeMethod(
             this, [this] { fitContent(m_documented); }, Qt::QueuedConnection);
+}
+
+bool FramedWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Show) fitCaptions(content());
+    return handled;
 }
 
 void FramedWindow::resizeEvent(QResizeEvent* event) {

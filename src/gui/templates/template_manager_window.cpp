@@ -24,8 +24,9 @@
 namespace orvane {
 namespace {
 
-const QString kNoPhotos =
-    QCoreApplication::translate("orvane::TemplateManagerWindow", "没有添加相片文件！");
+QString noPhotosText() {
+    return QCoreApplication::translate("orvane::TemplateManagerWindow", "没有添加相片文件！");
+}
 
 // "s08_page_turn  —  单张竖照 · 夏天 · 250 帧", the current one marked.
 QString entryText(const TemplateEntry& t, bool current) {
@@ -116,7 +117,7 @@ void TemplateManagerWindow::fillList() {
 
 void TemplateManagerWindow::openWindow(int row) {
     if (!load(row)) {
-        m_windows.messageWindow().showMessage(kNoPhotos);
+        m_windows.messageWindow().showMessage(noPhotosText());
         return;
     }
     m_list->setFocus();

@@ -19,5 +19,9 @@
         <source>有上下文</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>太早了</source>
+        <translation>Too early</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@ class Window : public QObject {
 
 const char* const kMarked[] = {QT_TRANSLATE_NOOP("Window", "标记过的")};
 const char* const kBare[] = {"没有标记"};
+const QString kTooEarly = QCoreApplication::translate("Window", "太早了");
 
 QString explicitContext() { return QCoreApplication::translate("Window", "有上下文"); }
 QString plain() { return QStringLiteral("ASCII only"); }
