@@ -99,6 +99,14 @@
         <source>保存相册</source>
         <translation>Save Album</translation>
     </message>
+    <message>
+        <source>%1 格式相册|*%2</source>
+        <translation>%1 album|*%2</translation>
+    </message>
+    <message>
+        <source>生成 %1 序列图片|*.%1</source>
+        <translation>%1 image sequence|*.%1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AlbumPreviewWindow</name>
@@ -773,10 +781,6 @@
         <translation>That file name is taken; please choose another name to save under!</translation>
     </message>
     <message>
-        <source>新工程</source>
-        <translation>New project</translation>
-    </message>
-    <message>
         <source>打开工程</source>
         <translation>Open Project</translation>
     </message>
@@ -1445,20 +1449,28 @@ Double-click the title bar to switch between full screen and the start layout; C
         <source>正在停止...</source>
         <translation>Stopping...</translation>
     </message>
+    <message>
+        <source>剩余时间: %1</source>
+        <translation>Time left: %1</translation>
+    </message>
+    <message>
+        <source>剩余时间: 正在计算...</source>
+        <translation>Time left: estimating...</translation>
+    </message>
 </context>
 <context>
     <name>orvane::MediaCommands</name>
     <message>
         <source>添加相片文件(JPG)</source>
-        <translation>Add photos (JPG)</translation>
+        <translation>Photos (JPG)</translation>
     </message>
     <message>
         <source>添加音乐文件(MP3)</source>
-        <translation>Add songs (MP3)</translation>
+        <translation>Music (MP3)</translation>
     </message>
     <message>
         <source>添加歌词文件(LRC)</source>
-        <translation>Add lyric files (LRC)</translation>
+        <translation>Lyrics (LRC)</translation>
     </message>
     <message>
         <source>        缩略图预览</source>

@@ -99,6 +99,14 @@
         <source>保存相册</source>
         <translation>保存相册</translation>
     </message>
+    <message>
+        <source>%1 格式相册|*%2</source>
+        <translation>%1 格式相册|*%2</translation>
+    </message>
+    <message>
+        <source>生成 %1 序列图片|*.%1</source>
+        <translation>生成 %1 序列图片|*.%1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AlbumPreviewWindow</name>
@@ -773,10 +781,6 @@
         <translation>输入的文件名存在, 请更换保存的文件名！</translation>
     </message>
     <message>
-        <source>新工程</source>
-        <translation>新工程</translation>
-    </message>
-    <message>
         <source>打开工程</source>
         <translation>打开工程</translation>
     </message>
@@ -1444,6 +1448,14 @@
     <message>
         <source>正在停止...</source>
         <translation>正在停止...</translation>
+    </message>
+    <message>
+        <source>剩余时间: %1</source>
+        <translation>剩余时间: %1</translation>
+    </message>
+    <message>
+        <source>剩余时间: 正在计算...</source>
+        <translation>剩余时间: 正在计算...</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,10 @@ void runMakeCommand(Session& session, WindowSet& windows, OutputType outputType)
     const AlbumSettings& settings = session.model().settings;
     const QString chosen = askSaveName(
         windows, QCoreApplication::translate("orvane::AlbumMakeCommand", "保存相册"),
-        saveDialogFilter(settings), [&settings](const QString& name) -> Result<QString> {
+        saveDialogFilter(
+            settings, QCoreApplication::translate("orvane::AlbumMakeCommand", "%1 格式相册|*%2"),
+            QCoreApplication::translate("orvane::AlbumMakeCommand", "生成 %1 序列图片|*.%1")),
+        [&settings](const QString& name) -> Result<QString> {
             auto output = makeOutputFor(settings, name);
             if (!output) return std::unexpected(output.error());
             return output->replaces ? output->path : QString();

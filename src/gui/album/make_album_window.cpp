@@ -106,7 +106,8 @@ void MakeAlbumWindow::prepare(const MakeOutput& output) {
         b->setRange(0, 1);
         b->setValue(0);
     }
-    m_timeLeft->setText(timeLeftText(std::nullopt));
+    m_timeLeft->setText(
+        timeLeftText(std::nullopt, tr("剩余时间: %1"), tr("剩余时间: 正在计算...")));
     m_stop->setText(tr("停止制作"));
     m_stop->setEnabled(false);  // until the build has started
     m_doneAtClockStart = -1;
@@ -168,7 +169,7 @@ void MakeAlbumWindow::onProgress(int done, int total) {
     }
     const auto left = estimateTimeLeft(done - m_doneAtClockStart, total - done,
                                        std::chrono::milliseconds(m_clock.elapsed()));
-    m_timeLeft->setText(timeLeftText(left));
+    m_timeLeft->setText(timeLeftText(left, tr("剩余时间: %1"), tr("剩余时间: 正在计算...")));
     if (done >= total) {
         m_activityBar->setRange(0, 1);
         m_activityBar->setValue(1);

@@ -130,7 +130,8 @@ bool ProjectCommands::offerToSave() {
 }
 
 void ProjectCommands::refreshTitle() {
-    m_windows.mainWindow().setTitle(m_document.windowTitle(MainWindow::programTitle()));
+    m_windows.mainWindow().setTitle(
+        m_document.windowTitle(MainWindow::programTitle(), tr("新工程")));
 }
 
 }  // namespace orvane

@@ -14,12 +14,11 @@ const QString kNameTaken =
 
 }  // namespace
 
-QString saveDialogFilter(const AlbumSettings& settings) {
-    if (settings.outputType == OutputType::PictureSequence) {
-        const QString& format = settings.imageSequenceFormat;
-        return QStringLiteral("生成 %1 序列图片|*.%1").arg(format);
-    }
-    return QStringLiteral("%1 格式相册|*%2")
+QString saveDialogFilter(const AlbumSettings& settings, const QString& albumPattern,
+                         const QString& sequencePattern) {
+    if (settings.outputType == OutputType::PictureSequence)
+        return QString(sequencePattern).arg(settings.imageSequenceFormat);
+    return QString(albumPattern)
         .arg(outputTypeCaption(settings.outputType), albumExtension(settings.outputType));
 }
 
