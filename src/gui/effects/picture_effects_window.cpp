@@ -21,6 +21,7 @@
 #include "gui/shell/choice_box.h"
 #include "gui/shell/command_button.h"
 #include "gui/shell/file_chooser.h"
+#include "gui/shell/fit_caption.h"
 #include "gui/shell/message_window.h"
 #include "render/album/album_preview.h"
 #include "render/album/album_timeline.h"
@@ -178,8 +179,8 @@ void PictureEffectsWindow::buildControls() {
         {tr("顺序号"), tr("图片"), tr("开始时间"), tr("结束时间"), tr("帧数"), tr("显示位置")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setColumnWidth(0, 60);
-    m_list->setColumnWidth(1, 330);
+    setColumnWidthForTitle(m_list, 0, 60);
+    setColumnWidthForTitle(m_list, 1, 330);
     layout->addWidget(m_list, 1);
 
     auto* buttons = new ButtonRow(c, ButtonRow::Align::Fill);

@@ -27,6 +27,7 @@
 #include "gui/shell/choice_box.h"
 #include "gui/shell/command_button.h"
 #include "gui/shell/default_button.h"
+#include "gui/shell/fit_caption.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -199,9 +200,9 @@ void TextEffectWindow::buildControls() {
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setColumnWidth(0, 150);
-    m_list->setColumnWidth(2, 150);
-    for (int i : {1, 3, 4, 5, 6, 7}) m_list->setColumnWidth(i, i == 4 ? 100 : 72);
+    setColumnWidthForTitle(m_list, 0, 150);
+    setColumnWidthForTitle(m_list, 2, 150);
+    for (int i : {1, 3, 4, 5, 6, 7}) setColumnWidthForTitle(m_list, i, i == 4 ? 100 : 72);
     m_list->viewport()->installEventFilter(this);
     layout->addWidget(m_list, 1);
 

@@ -27,6 +27,7 @@
 #include "gui/shell/button_row.h"
 #include "gui/shell/command_button.h"
 #include "gui/shell/file_chooser.h"
+#include "gui/shell/fit_caption.h"
 #include "gui/shell/message_window.h"
 #include "session/session.h"
 
@@ -179,7 +180,7 @@ KaraokeEditorWindow::KaraokeEditorWindow(Session& session, const Skin& skin, Med
                              tr("歌词字体"), tr("歌词大小"), tr("粗体"), tr("斜体"), tr("下划线"),
                              tr("歌词位置"), tr("简体或繁体")});
     const int widths[] = {44, 120, 70, 70, 70, 60, 44, 44, 52, 220, 70};
-    for (int i = 0; i < 11; ++i) m_list->setColumnWidth(i, widths[i]);
+    for (int i = 0; i < 11; ++i) setColumnWidthForTitle(m_list, i, widths[i]);
     m_controls.push_back(m_list);
     m_controls.push_back(m_songs);
     fitContent(kDocumentedSize);

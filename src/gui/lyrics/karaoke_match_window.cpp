@@ -7,6 +7,7 @@
 #include "audio/karaoke_files.h"
 #include "gui/lyrics/lyric_controls.h"
 #include "gui/shell/command_button.h"
+#include "gui/shell/fit_caption.h"
 
 namespace orvane {
 
@@ -18,9 +19,9 @@ KaraokeMatchWindow::KaraokeMatchWindow(const Skin& skin, QWidget* parent)
     m_list->setGeometry(10, 8, 540, 284);
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({tr("序号"), tr("音乐文件"), tr("对应"), tr("歌词文件")});
-    m_list->setColumnWidth(0, 50);
-    m_list->setColumnWidth(1, 210);
-    m_list->setColumnWidth(2, 60);
+    setColumnWidthForTitle(m_list, 0, 50);
+    setColumnWidthForTitle(m_list, 1, 210);
+    setColumnWidthForTitle(m_list, 2, 60);
     auto* ok = new CommandButton(tr("确定"), QStringLiteral("Button_queding"), content());
     ok->setGeometry(455, 302, 95, 28);
     ok->setDefault(true);

@@ -1,8 +1,11 @@
 #include "gui/shell/fit_caption.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVariant>
+#include <algorithm>
 
 namespace orvane {
 
@@ -43,6 +46,15 @@ void fitCaption(QPushButton* button) {
     }
     fitted = fitted.trimmed();
     if (button->styleSheet() != fitted) button->setStyleSheet(fitted);
+}
+
+void setColumnWidthForTitle(QTreeWidget* list, int column, int width) {
+    constexpr int kTitleMargin = 6;  // the section's padding
+    list->header()->ensurePolished();
+    const QString title = list->headerItem()->text(column);
+    list->setColumnWidth(
+        column,
+        std::max(width, list->header()->fontMetrics().horizontalAdvance(title) + kTitleMargin));
 }
 
 void fitCaptions(QWidget* parent) {

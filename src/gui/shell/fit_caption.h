@@ -4,6 +4,7 @@
 // then a smaller font, so that it is never clipped.
 
 class QPushButton;
+class QTreeWidget;
 class QWidget;
 
 namespace orvane {
@@ -14,5 +15,7 @@ namespace orvane {
 void fitCaption(QPushButton* button);
 // fitCaption for every push button in `parent`.
 void fitCaptions(QWidget* parent);
+// Sets the width of a list's column: `width`, or wider when its title asks.
+void setColumnWidthForTitle(QTreeWidget* list, int column, int width);
 
 }  // namespace orvane

@@ -89,6 +89,17 @@ TEST_F(EnglishWindowsTest, CaptionsAndAccessibleNamesAreEnglish) {
     for (QWidget* w : windows->windows()) {
         EXPECT_FALSE(w->windowTitle().contains(kChinese)) << w->objectName().toStdString();
     }
+
+    // Texts the core writes follow a change: the unsaved project's name in
+    // the title and the summary's quality.
+    ProjectModel next = session->model();
+    next.settings.quality = Quality::Normal;
+    session->commit(std::move(next));
+    EXPECT_EQ(windows->mainWindow().windowTitle(),
+              QStringLiteral("New project* - Orvane Album Maker 2018"));
+    auto* quality = find<QLabel>("TForm1", "Label_zongjie_4");
+    ASSERT_TRUE(quality);
+    EXPECT_EQ(quality->text(), QStringLiteral("Normal quality"));
 }
 
 // Every label, button, group and accessible name of every window: a
