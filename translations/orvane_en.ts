@@ -788,6 +788,170 @@
         <source>读取模板参数</source>
         <translation>Reading the templates</translation>
     </message>
+    <message>
+        <source>从左上向右下</source>
+        <translation>Top left to bottom right</translation>
+    </message>
+    <message>
+        <source>从左下到右下</source>
+        <translation>Bottom left to bottom right</translation>
+    </message>
+    <message>
+        <source>从右下到左下</source>
+        <translation>Bottom right to bottom left</translation>
+    </message>
+    <message>
+        <source>从左下到右上</source>
+        <translation>Bottom left to top right</translation>
+    </message>
+    <message>
+        <source>从右上到左下</source>
+        <translation>Top right to bottom left</translation>
+    </message>
+    <message>
+        <source>从右下到左上</source>
+        <translation>Bottom right to top left</translation>
+    </message>
+    <message>
+        <source>从居中上向左下</source>
+        <translation>Top centre to bottom left</translation>
+    </message>
+    <message>
+        <source>从居中上向右下</source>
+        <translation>Top centre to bottom right</translation>
+    </message>
+    <message>
+        <source>从居中下向左上</source>
+        <translation>Bottom centre to top left</translation>
+    </message>
+    <message>
+        <source>从居中下向右上</source>
+        <translation>Bottom centre to top right</translation>
+    </message>
+    <message>
+        <source>从居中上向居中下</source>
+        <translation>Top centre to bottom centre</translation>
+    </message>
+    <message>
+        <source>从居中下向居中上</source>
+        <translation>Bottom centre to top centre</translation>
+    </message>
+    <message>
+        <source>从1/3左上向1/3左下(竖)</source>
+        <translation>Left third, top to bottom (vertical)</translation>
+    </message>
+    <message>
+        <source>从1/3左下向1/3左上(竖)</source>
+        <translation>Left third, bottom to top (vertical)</translation>
+    </message>
+    <message>
+        <source>从1/3右上向1/3右下(竖)</source>
+        <translation>Right third, top to bottom (vertical)</translation>
+    </message>
+    <message>
+        <source>从1/3右下向1/3右上(竖)</source>
+        <translation>Right third, bottom to top (vertical)</translation>
+    </message>
+    <message>
+        <source>从1/2上向1/2下(竖)</source>
+        <translation>Middle, top to bottom (vertical)</translation>
+    </message>
+    <message>
+        <source>从1/2下向1/2上(竖)</source>
+        <translation>Middle, bottom to top (vertical)</translation>
+    </message>
+    <message>
+        <source>从1/3左上向1/3右上(横)</source>
+        <translation>Top third, left to right (horizontal)</translation>
+    </message>
+    <message>
+        <source>从1/3左下向1/3右下(横)</source>
+        <translation>Bottom third, left to right (horizontal)</translation>
+    </message>
+    <message>
+        <source>从1/3右上向1/3左上(横)</source>
+        <translation>Top third, right to left (horizontal)</translation>
+    </message>
+    <message>
+        <source>从1/3右下向1/3左下(横)</source>
+        <translation>Bottom third, right to left (horizontal)</translation>
+    </message>
+    <message>
+        <source>从1/2左向1/2右(横)</source>
+        <translation>Middle, left to right (horizontal)</translation>
+    </message>
+    <message>
+        <source>从1/2右向1/2左(横)</source>
+        <translation>Middle, right to left (horizontal)</translation>
+    </message>
+    <message>
+        <source>从居中左向右下</source>
+        <translation>Centre left to bottom right</translation>
+    </message>
+    <message>
+        <source>从居中左向右上</source>
+        <translation>Centre left to top right</translation>
+    </message>
+    <message>
+        <source>从居中右向左下</source>
+        <translation>Centre right to bottom left</translation>
+    </message>
+    <message>
+        <source>从居中右向左上</source>
+        <translation>Centre right to top left</translation>
+    </message>
+    <message>
+        <source>从居中左向居中右</source>
+        <translation>Centre left to centre right</translation>
+    </message>
+    <message>
+        <source>从居中右向居中左</source>
+        <translation>Centre right to centre left</translation>
+    </message>
+    <message>
+        <source>未绑定歌词</source>
+        <translation>No lyrics bound</translation>
+    </message>
+    <message>
+        <source>已绑定歌词</source>
+        <translation>Lyrics bound</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>未绑定音乐</source>
+        <translation>No song bound</translation>
+    </message>
+    <message>
+        <source>已绑定音乐</source>
+        <translation>Song bound</translation>
+    </message>
+    <message>
+        <source>歌词左边</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>歌词居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>歌词右边</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>歌词在上面</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>歌词在中间</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>歌词在下面</source>
+        <translation>Bottom</translation>
+    </message>
 </context>
 <context>
     <name>orvane::CropWindow</name>

@@ -26,6 +26,7 @@
 #include "gui/shell/check_option.h"
 #include "gui/shell/choice_box.h"
 #include "gui/shell/command_button.h"
+#include "gui/shell/core_text.h"
 #include "gui/shell/default_button.h"
 #include "gui/shell/fit_caption.h"
 #include "session/session.h"
@@ -259,7 +260,8 @@ void TextEffectWindow::buildControls() {
 void TextEffectWindow::prepareLists() {
     const QSignalBlocker b1(m_effects), b2(m_colors), b3(m_fonts), b4(m_sizes);
     m_effects->clear();
-    m_effects->addItems(effectNameList());
+    // Shown in the windows' language; the item's data is the project's name.
+    for (const QString& name : effectNameList()) m_effects->addItem(coreText(name), name);
     m_sizes->clear();
     for (int size = 10; size <= 40; ++size) m_sizes->addItem(QString::number(size));
     m_minutes->clear();
@@ -334,7 +336,7 @@ void TextEffectWindow::addEffect() {
     if (m_minutes->currentIndex() >= 0 && m_seconds->currentIndex() >= 0)
         choice.startTime =
             m_minutes->currentText().left(2) + QLatin1Char(':') + m_seconds->currentText().left(2);
-    choice.effectName = m_effects->currentText();
+    choice.effectName = m_effects->currentData().toString();
     choice.colorName = m_colors->currentText();
     choice.fontName = m_fonts->currentText();
     choice.fontSize = m_sizes->currentText();
@@ -381,7 +383,7 @@ void TextEffectWindow::rebuildList() {
     m_list->clear();
     for (const TextEffect& row : m_rows) {
         auto* item = new QTreeWidgetItem(
-            m_list, {row.text, row.startTime, row.effectName, row.colorName, row.fontName,
+            m_list, {row.text, row.startTime, coreText(row.effectName), row.colorName, row.fontName,
                      QString::number(row.fontSize), styleName(row.bold, tr("粗体")),
                      styleName(row.italic, tr("斜体")), styleName(row.underline, tr("下划线"))});
         item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
@@ -503,7 +505,7 @@ void TextEffectWindow::showGhost(QPoint pos) {
     for (int row : selectedRows())
         lines << QStringLiteral("  %1    %2    %3")
                      .arg(m_rows[std::size_t(row)].text, m_rows[std::size_t(row)].startTime,
-                          m_rows[std::size_t(row)].effectName);
+                          coreText(m_rows[std::size_t(row)].effectName));
     m_ghost->setText(lines.join(QLatin1Char('\n')));
     const QPoint at = m_list->viewport()->mapTo(content(), pos);
     const QPoint listTopLeft = m_list->mapTo(content(), QPoint(0, 0));

@@ -265,7 +265,8 @@ void MediaPane::fillReportList() {
                                                   kUnboundMusicMarker));
         }
         cells[0] = QString::number(i + 1);
-        items << new QTreeWidgetItem(cells);
+        // The core's words in the cells ("未绑定歌词", …) in the windows' language.
+        items << new QTreeWidgetItem(coreTexts(cells));
     }
     m_list->addTopLevelItems(items);
     if (selected && *selected < m_list->topLevelItemCount())
@@ -396,9 +397,9 @@ QStringList MediaPane::hintTexts(int row) const {
         case PaneKind::Photos:
             return coreTexts(photoHintTexts(model.photos.at(r), row));
         case PaneKind::Music:
-            return musicHintTexts(model.music.at(r), row);
+            return coreTexts(musicHintTexts(model.music.at(r), row));
         case PaneKind::Lyrics:
-            return lyricHintTexts(model.lyrics.at(r), row);
+            return coreTexts(lyricHintTexts(model.lyrics.at(r), row));
     }
     return {};
 }

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/shell/core_text.h"
+
 namespace orvane {
 
 namespace {
@@ -109,7 +111,7 @@ JobOutcome JobProgressWindow::showWhile(JobRunner& runner) {
     QList<QMetaObject::Connection> links;
     links << connect(&runner, &JobRunner::phaseStarted, this,
                      [this](int total, const QString& phase) {
-                         m_phase->setText(phase);
+                         m_phase->setText(coreText(phase));
                          m_progress->setRange(0, std::max(0, total));
                          m_progress->setValue(0);
                      });
@@ -117,7 +119,8 @@ JobOutcome JobProgressWindow::showWhile(JobRunner& runner) {
         if (total > 0 && m_progress->maximum() != total) m_progress->setRange(0, total);
         m_progress->setValue(done);
     });
-    links << connect(&runner, &JobRunner::noticed, m_notice, &QLabel::setText);
+    links << connect(&runner, &JobRunner::noticed, m_notice,
+                     [this](const QString& notice) { m_notice->setText(coreText(notice)); });
     links << connect(&runner, &JobRunner::finished, this, [this, &outcome](const JobOutcome& o) {
         outcome = o;
         m_runner = nullptr;

@@ -6,16 +6,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
+#include <QTreeWidget>
 
 #include "app/gui_main.h"
 #include "browser/window_layout.h"
+#include "gui/effects/text_effect_window.h"
 #include "gui/empty_session.h"
 #include "gui/main/main_window.h"
 #include "gui/main/window_set.h"
@@ -149,6 +153,26 @@ TEST_F(EnglishWindowsTest, NoButtonTextIsWiderThanItsButton) {
         }
         window->hide();
     }
+}
+
+// The motions are offered in English; the project keeps their Chinese
+// names, which the album and the project file know them by.
+TEST_F(EnglishWindowsTest, TextEffectsOfferEnglishMotionsAndKeepTheProjectsNames) {
+    auto* editor = qobject_cast<TextEffectWindow*>(windows->window(QStringLiteral("TForm3")));
+    ASSERT_TRUE(editor);
+    auto* motions = editor->findChild<QComboBox*>(QStringLiteral("suiComboBox_texiao"));
+    ASSERT_TRUE(motions);
+    ASSERT_GT(motions->count(), 1);
+    EXPECT_EQ(motions->itemText(1), QStringLiteral("Bottom left to bottom right"));
+    motions->setCurrentIndex(1);
+    editor->findChild<QLineEdit*>(QStringLiteral("suiEdit_wenzi"))->setText(QStringLiteral("Hi"));
+    editor->findChild<QPushButton*>(QStringLiteral("suiButton_tianjia"))->click();
+    ASSERT_EQ(editor->rows().size(), 1u);
+    EXPECT_EQ(editor->rows().front().effectName, QStringLiteral("从左下到右下"));
+    auto* list = editor->findChild<QTreeWidget*>(QStringLiteral("suiListView_Label_2"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("Bottom left to bottom right"));
 }
 
 }  // namespace
