@@ -24,6 +24,7 @@
 #include "gui/main/main_window.h"
 #include "gui/main/window_set.h"
 #include "gui/shell/commands.h"
+#include "gui/shell/core_text.h"
 #include "support/test_support.h"
 
 namespace orvane {
@@ -153,6 +154,15 @@ TEST_F(EnglishWindowsTest, NoButtonTextIsWiderThanItsButton) {
         }
         window->hide();
     }
+}
+
+// A message from the core is translated line by line; a line that is no
+// text of the core (a file name) stays as it is.
+TEST_F(EnglishWindowsTest, CoreMessagesAreTranslatedLineByLine) {
+    EXPECT_EQ(coreText(QStringLiteral("没有选中音乐文件！\n/tmp/歌.mp3\n确定删除全部相片吗？")),
+              QStringLiteral("No song is selected!\n/tmp/歌.mp3\nDelete all photos?"));
+    EXPECT_EQ(coreTexts({QStringLiteral("序号"), QStringLiteral("a.jpg"), QString()}),
+              (QStringList{QStringLiteral("No."), QStringLiteral("a.jpg"), QString()}));
 }
 
 // The motions are offered in English; the project keeps their Chinese
