@@ -1676,6 +1676,10 @@ Double-click the title bar to switch between full screen and the start layout; C
         <source>音乐类型</source>
         <translation>Type</translation>
     </message>
+    <message>
+        <source>添加的歌词数量与添加的音乐数量不一致,还有 %1 个音乐没有绑定</source>
+        <translation>There are not as many lyric files as songs; %1 song(s) are left without lyrics</translation>
+    </message>
 </context>
 <context>
     <name>orvane::MediaPane</name>

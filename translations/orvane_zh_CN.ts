@@ -1676,6 +1676,10 @@
         <source>音乐类型</source>
         <translation>音乐类型</translation>
     </message>
+    <message>
+        <source>添加的歌词数量与添加的音乐数量不一致,还有 %1 个音乐没有绑定</source>
+        <translation>添加的歌词数量与添加的音乐数量不一致,还有 %1 个音乐没有绑定</translation>
+    </message>
 </context>
 <context>
     <name>orvane::MediaPane</name>

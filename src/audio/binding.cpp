@@ -47,7 +47,7 @@ void unbindAll(ProjectModel& model, MediaPanes& panes) {
     }
 }
 
-std::optional<QString> autoBind(ProjectModel& model, MediaPanes& panes) {
+std::optional<QString> autoBind(ProjectModel& model, MediaPanes& panes, const QString& notice) {
     unbindAll(model, panes);
     for (int i = 0; i < model.music.count() && i < model.lyrics.count(); ++i)
         bindByPosition(model, panes, i);
@@ -55,8 +55,7 @@ std::optional<QString> autoBind(ProjectModel& model, MediaPanes& panes) {
     for (const MusicEntry& s : model.music)
         if (s.boundLyric == kNone && s.boundLyricName == kNone) ++unbound;
     if (unbound == 0) return std::nullopt;
-    return QStringLiteral("添加的歌词数量与添加的音乐数量不一致,还有 ") + QString::number(unbound) +
-           QStringLiteral(" 个音乐没有绑定");
+    return QString(notice).arg(unbound);
 }
 
 void unbindSong(ProjectModel& model, MediaPanes& panes, int song) {

@@ -424,15 +424,17 @@ void MediaCommands::binding(PaneKind pane, BindingAction action) {
     m_media.bindQuestion->setCaption(coreText(question.caption));
     if (m_media.bindQuestion->ask(question.question) != 0) return;
     auto notice = std::make_shared<std::optional<QString>>();
-    const auto done =
-        applyNow([action, side, selected, notice](ProjectModel& model, const WorkingFolder&,
-                                                  MediaPanes& panes, Progress&) -> Result<void> {
+    const auto done = applyNow(
+        [action, side, selected, notice,
+         unboundNotice = tr("添加的歌词数量与添加的音乐数量不一致,还有 %1 个音乐没有绑定")](
+            ProjectModel& model, const WorkingFolder&, MediaPanes& panes,
+            Progress&) -> Result<void> {
             switch (action) {
                 case BindingAction::UnbindAll:
                     unbindAll(model, panes);
                     break;
                 case BindingAction::AutoBind:
-                    *notice = autoBind(model, panes);
+                    *notice = autoBind(model, panes, unboundNotice);
                     break;
                 case BindingAction::UnbindOne:
                     if (!selected) return {};
