@@ -5,15 +5,19 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QTranslator>
 #include <csignal>
+#include <iostream>
 
 #include "app/running_copy.h"
 #include "base/fonts.h"
 #include "base/install_layout.h"
 #include "base/project_file.h"
 #include "base/single_instance_guard.h"
+#include "base/ui_language.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_commands.h"
 #include "gui/main/window_set.h"
@@ -95,7 +99,8 @@ void addStartFiles(Session& session, WindowSet& windows, const QStringList& file
     if (outcome.succeeded()) {
         browser.mediaPanes() = *panes;
         browser.refreshAll();
-        session.editHistory().record(QCoreApplication::translate("MediaCommands", "添加文件"));
+        session.editHistory().record(
+            QCoreApplication::translate("orvane::MediaCommands", "添加文件"));
         // Every file left out is named.
         const QStringList lines = refusedFileLines(report->refused) + report->notices;
         if (!lines.isEmpty()) windows.messageWindow().showMessage(lines.join(u'\n'));
@@ -191,21 +196,49 @@ int startWindows(const WindowsOptions& options) {
     return QApplication::exec();
 }
 
+bool installTranslations(const QString& language, const QString& folder) {
+    auto* qt = new QTranslator(qApp);
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    // The Chinese texts are the sources: orvane_zh_CN is used when it is
+    // there but not needed.
+    auto* own = new QTranslator(qApp);
+    if (!own->load(QStringLiteral("orvane_") + language, folder))
+        return language == QStringLiteral("zh_CN");
+    QCoreApplication::installTranslator(own);
+    return true;
+}
+
 int runGui(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane自动套版电子相册"));
-    // Matches the windows to the menu entry (Wayland takes it as the app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
-    installFontSubstitutions();
     WindowsOptions options;
     options.keepUserSettings = true;
+    QString requestedLanguage;
     const QStringList arguments = QApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QStringLiteral("--root") && i + 1 < arguments.size())
             options.root = arguments[++i].toStdString();
+        else if (arguments[i] == QStringLiteral("--lang") && i + 1 < arguments.size())
+            requestedLanguage = arguments[++i];
         else
             options.files << QFileInfo(arguments[i]).absoluteFilePath();
     }
+    const QString folder = toQString(translationsFolder());
+    const QStringList available = translationsIn(folder);
+    const QString language = chooseUiLanguage(requestedLanguage, messagesLocaleName(), available);
+    const auto languageOf = [](const QString& name) { return name.left(2).toLower(); };
+    if (!requestedLanguage.isEmpty() && languageOf(language) != languageOf(requestedLanguage))
+        std::cerr << "orvane: no translation for --lang " << requestedLanguage.toStdString()
+                  << " (there are: zh " << available.join(u' ').toStdString() << ")" << std::endl;
+    if (!installTranslations(language, folder))
+        std::cerr << "orvane: the translation orvane_" << language.toStdString()
+                  << ".qm is missing in " << folder.toStdString() << std::endl;
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("orvane::MainWindow", "Orvane自动套版电子相册"));
+    // Matches the windows to the menu entry (Wayland takes it as the app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
+    installFontSubstitutions();
     return startWindows(options);
 }
 

@@ -25,8 +25,16 @@ struct WindowsOptions {
 // program ends with status 1) and runs the main window until it closes.
 int startWindows(const WindowsOptions& options);
 
+// Makes the windows speak `language` (see chooseUiLanguage): installs the
+// program's translation from `folder` and Qt's own (qtbase_<language>, for
+// the file dialogs and standard buttons) in the running application.
+// Returns false when the program's translation is missing (Chinese, the
+// source language, does without it).
+bool installTranslations(const QString& language, const QString& folder);
+
 // Makes the QApplication and starts the windows: `orvane [--root DIR]
-// [FILE...]`; DIR holds smxcwjj, the files are added to the new project.
+// [--lang zh|en] [FILE...]`; DIR holds smxcwjj, the files are added to the
+// new project; the language comes from --lang, else from the locale.
 int runGui(int argc, char** argv);
 
 }  // namespace orvane

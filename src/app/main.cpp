@@ -27,12 +27,15 @@ void quietRuntimeFolder() {
     if (mkdir(folder.constData(), 0700) == 0 || errno == EEXIST) qputenv("XDG_RUNTIME_DIR", folder);
 }
 
-// The windows open without arguments, with `--root DIR` and with files to
-// add (`orvane a.jpg b.mp3`: every other argument an existing file); anything
-// else is the command line, which names an unknown subcommand.
+// The windows open without arguments, with `--root DIR`, `--lang LANGUAGE`
+// and with files to add (`orvane a.jpg b.mp3`: every other argument an
+// existing file); anything else is the command line, which names an unknown
+// subcommand.
 bool opensWindows(int argc, char** argv) {
     int i = 1;
-    if (argc > 2 && std::string_view(argv[1]) == "--root") i = 3;
+    while (i + 1 < argc &&
+           (std::string_view(argv[i]) == "--root" || std::string_view(argv[i]) == "--lang"))
+        i += 2;
     if (i < argc && orvane::cli::isSubcommand(argv[i])) return false;
     for (; i < argc; ++i) {
         std::error_code ec;

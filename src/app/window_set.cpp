@@ -1,6 +1,7 @@
 #include "gui/main/window_set.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -76,7 +77,8 @@ WindowSet::WindowSet(Session& session)
       m_mediaPlayer(std::make_unique<MediaPlayer>()),
       m_document(std::make_unique<ProjectDocument>(session)) {
     const auto shell = [this](const char* name, const char* caption) {
-        make<ShellWindow>(QString::fromUtf8(name), QString::fromUtf8(caption), m_skin);
+        make<ShellWindow>(QString::fromUtf8(name),
+                          QCoreApplication::translate("orvane::WindowSet", caption), m_skin);
     };
     m_main = make<MainWindow>(session, m_skin);
     MediaWindows media;
@@ -90,12 +92,15 @@ WindowSet::WindowSet(Session& session)
     media.addLyrics = adopt(makeLyricImportWindow(m_skin));
     media.supplementChoice = adopt(makeSupplementChoiceWindow(m_skin));
     media.manualSupplement = adopt(makeManualSupplementWindow(m_skin));
-    media.deletePhotos = adopt(
-        makeDeleteQuestionWindow(QStringLiteral("TForm11"), QStringLiteral("删除相片"), m_skin));
-    media.deleteMusic = adopt(
-        makeDeleteQuestionWindow(QStringLiteral("TForm12"), QStringLiteral("删除音乐"), m_skin));
-    media.deleteLyrics = adopt(
-        makeDeleteQuestionWindow(QStringLiteral("TForm13"), QStringLiteral("删除歌词"), m_skin));
+    media.deletePhotos = adopt(makeDeleteQuestionWindow(
+        QStringLiteral("TForm11"), QCoreApplication::translate("orvane::WindowSet", "删除相片"),
+        m_skin));
+    media.deleteMusic = adopt(makeDeleteQuestionWindow(
+        QStringLiteral("TForm12"), QCoreApplication::translate("orvane::WindowSet", "删除音乐"),
+        m_skin));
+    media.deleteLyrics = adopt(makeDeleteQuestionWindow(
+        QStringLiteral("TForm13"), QCoreApplication::translate("orvane::WindowSet", "删除歌词"),
+        m_skin));
     media.bindQuestion = adopt(makeBindQuestionWindow(m_skin));
     media.bindChoice = adopt(makeBindChoiceWindow(m_skin));
     m_lyricWindows.lyricSettings = make<LyricSettingsWindow>(session, m_skin);
@@ -112,7 +117,7 @@ WindowSet::WindowSet(Session& session)
     m_lyricWindows.templatePreview = make<TemplatePreviewWindow>(session, m_skin, *m_message);
     m_processing = make<ProcessingWindow>(m_skin);
     m_outputSize = make<OutputSizeWindow>(session, m_skin);
-    shell("TForm50", "歌词软件");
+    shell("TForm50", QT_TRANSLATE_NOOP("orvane::WindowSet", "歌词软件"));
     m_lyricWindows.karaokeEditor =
         make<KaraokeEditorWindow>(session, m_skin, *m_mediaPlayer, *m_message);
     m_lyricWindows.karaokeInit = make<KaraokeInitWindow>(m_skin);
@@ -123,21 +128,30 @@ WindowSet::WindowSet(Session& session)
     // Windows of our own come after the documented ones.
     m_albumPreview = make<AlbumPreviewWindow>(session, m_skin);
     auto* saveQuestion = make<QuestionWindow>(
-        QStringLiteral("TFormSaveProject"), QStringLiteral("保存工程"),
-        std::vector<WindowButton>{{QStringLiteral("Button_baocun"), QStringLiteral("保存")},
-                                  {QStringLiteral("Button_bubaocun"), QStringLiteral("不保存")},
-                                  {QStringLiteral("Button_quxiao"), QStringLiteral("取消")}},
+        QStringLiteral("TFormSaveProject"),
+        QCoreApplication::translate("orvane::WindowSet", "保存工程"),
+        std::vector<WindowButton>{{QStringLiteral("Button_baocun"),
+                                   QCoreApplication::translate("orvane::WindowSet", "保存")},
+                                  {QStringLiteral("Button_bubaocun"),
+                                   QCoreApplication::translate("orvane::WindowSet", "不保存")},
+                                  {QStringLiteral("Button_quxiao"),
+                                   QCoreApplication::translate("orvane::WindowSet", "取消")}},
         m_skin);
     m_replaceQuestion = make<QuestionWindow>(
-        QStringLiteral("TFormReplace"), QStringLiteral("提示信息"),
-        std::vector<WindowButton>{{QStringLiteral("Button_tihuan"), QStringLiteral("替换")},
-                                  {QStringLiteral("Button_quxiao"), QStringLiteral("取消")}},
+        QStringLiteral("TFormReplace"),
+        QCoreApplication::translate("orvane::WindowSet", "提示信息"),
+        std::vector<WindowButton>{{QStringLiteral("Button_tihuan"),
+                                   QCoreApplication::translate("orvane::WindowSet", "替换")},
+                                  {QStringLiteral("Button_quxiao"),
+                                   QCoreApplication::translate("orvane::WindowSet", "取消")}},
         m_skin);
     m_leftOut = make<QuestionWindow>(
-        QStringLiteral("TFormLeftOut"), QStringLiteral("提示信息"),
-        std::vector<WindowButton>{
-            {QStringLiteral("Button_queding"), QStringLiteral("确定")},
-            {QStringLiteral("Button_chakanrizhi"), QStringLiteral("查看日志")}},
+        QStringLiteral("TFormLeftOut"),
+        QCoreApplication::translate("orvane::WindowSet", "提示信息"),
+        std::vector<WindowButton>{{QStringLiteral("Button_queding"),
+                                   QCoreApplication::translate("orvane::WindowSet", "确定")},
+                                  {QStringLiteral("Button_chakanrizhi"),
+                                   QCoreApplication::translate("orvane::WindowSet", "查看日志")}},
         m_skin);
 
     placePreviewAndSummary(session);

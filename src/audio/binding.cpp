@@ -47,7 +47,7 @@ void unbindAll(ProjectModel& model, MediaPanes& panes) {
     }
 }
 
-std::optional<QString> autoBind(ProjectModel& model, MediaPanes& panes) {
+std::optional<QString> autoBind(ProjectModel& model, MediaPanes& panes, const QString& notice) {
     unbindAll(model, panes);
     for (int i = 0; i < model.music.count() && i < model.lyrics.count(); ++i)
         bindByPosition(model, panes, i);
@@ -55,8 +55,7 @@ std::optional<QString> autoBind(ProjectModel& model, MediaPanes& panes) {
     for (const MusicEntry& s : model.music)
         if (s.boundLyric == kNone && s.boundLyricName == kNone) ++unbound;
     if (unbound == 0) return std::nullopt;
-    return QStringLiteral("添加的歌词数量与添加的音乐数量不一致,还有 ") + QString::number(unbound) +
-           QStringLiteral(" 个音乐没有绑定");
+    return QString(notice).arg(unbound);
 }
 
 void unbindSong(ProjectModel& model, MediaPanes& panes, int song) {
@@ -86,7 +85,8 @@ void unbindLyric(ProjectModel& model, MediaPanes& panes, int lyric) {
 
 Result<void> bindSongManually(ProjectModel& model, MediaPanes& panes, int song,
                               std::optional<int> chosenLyric) {
-    if (!chosenLyric) return fail(QStringLiteral("没有选中歌词文件！"));
+    if (!chosenLyric)
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有选中歌词文件！")));
     MusicEntry& s = songAt(model, song);
     LyricEntry& l = lyricAt(model, *chosenLyric);
     if (l.boundMusic == kNone) l.boundMusic = makeBindingKey(model, 1);
@@ -101,7 +101,8 @@ Result<void> bindSongManually(ProjectModel& model, MediaPanes& panes, int song,
 
 Result<void> bindLyricManually(ProjectModel& model, MediaPanes& panes, int lyric,
                                std::optional<int> chosenSong) {
-    if (!chosenSong) return fail(QStringLiteral("没有选中音乐文件！"));
+    if (!chosenSong)
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有选中音乐文件！")));
     MusicEntry& s = songAt(model, *chosenSong);
     LyricEntry& l = lyricAt(model, lyric);
     s.boundLyric = l.boundMusic != kNone ? l.boundMusic : makeBindingKey(model, 1);
@@ -156,24 +157,32 @@ BindingCheck checkBindingAction(BindingAction action, PaneSide side, const Proje
     // empty → its message; then (one-row actions) the selection.
     const bool music = side == PaneSide::Music;
     if (music ? noSongs : noLyrics) return nothing;
-    if (music ? noLyrics : noSongs) return say(music ? "没有找到歌词文件！" : "没有找到音乐文件！");
+    if (music ? noLyrics : noSongs)
+        return say(music ? QT_TRANSLATE_NOOP("orvane::Core", "没有找到歌词文件！")
+                         : QT_TRANSLATE_NOOP("orvane::Core", "没有找到音乐文件！"));
     if (action != BindingAction::AutoBind && !selected)
-        return say(music ? "没有选中音乐文件！" : "没有选中歌词文件！");
+        return say(music ? QT_TRANSLATE_NOOP("orvane::Core", "没有选中音乐文件！")
+                         : QT_TRANSLATE_NOOP("orvane::Core", "没有选中歌词文件！"));
     return {};
 }
 
 BindingQuestion bindingQuestion(BindingAction action) {
     switch (action) {
         case BindingAction::AutoBind:
-            return {QStringLiteral("自动绑定"),
-                    QStringLiteral(
-                        "自动绑定会先解绑所有的绑定,然后按顺序重新自动绑定。确定自动绑定吗？")};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "自动绑定")),
+                    QStringLiteral(QT_TRANSLATE_NOOP(
+                        "orvane::Core",
+                        "自动绑定会先解绑所有的绑定,然后按顺序重新自动绑定。确定自动绑定吗？"))};
         case BindingAction::UnbindAll:
-            return {QStringLiteral("全部解绑"), QStringLiteral("确定全部解除绑定吗？")};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "全部解绑")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "确定全部解除绑定吗？"))};
         case BindingAction::UnbindOne:
-            return {QStringLiteral("解除绑定"), QStringLiteral("确定解除绑定吗？")};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "解除绑定")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "确定解除绑定吗？"))};
         case BindingAction::Bind:
-            return {QStringLiteral("绑定"), QStringLiteral("从下面列表中选择一个文件绑定")};
+            return {
+                QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "绑定")),
+                QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "从下面列表中选择一个文件绑定"))};
     }
     return {};
 }

@@ -23,8 +23,11 @@ QString makeBindingKey(ProjectModel& model, int number);
 void bindByPosition(ProjectModel& model, MediaPanes& panes, int i);
 
 // Unbinds everything, then binds song i to lyric i for every pair. Returns
-// the message to show when songs were left without a lyric.
-std::optional<QString> autoBind(ProjectModel& model, MediaPanes& panes);
+// the message to show when songs were left without a lyric: `notice` with
+// %1 the number of them (the windows give their translation).
+std::optional<QString> autoBind(ProjectModel& model, MediaPanes& panes,
+                                const QString& notice = QStringLiteral(
+                                    "添加的歌词数量与添加的音乐数量不一致,还有 %1 个音乐没有绑定"));
 void unbindAll(ProjectModel& model, MediaPanes& panes);
 // Unbinds one song; its lyric is released when no other song keeps it.
 void unbindSong(ProjectModel& model, MediaPanes& panes, int song);

@@ -53,7 +53,7 @@ Result<MediaImportReport> importSongs(ProjectModel& model, const WorkingFolder& 
     FolderSnapshot snapshot(folder, {{folder.thumbnailFolder(static_cast<int>(MediaKind::Song))}});
     progress.start(
         static_cast<int>(paths.size()) + model.music.count() + static_cast<int>(paths.size()),
-        QStringLiteral("添加音乐"));
+        QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "添加音乐")));
     for (const QString& path : paths) {
         if (progress.isCancelled()) return stopped(QStringLiteral("the music import"));
         const auto length = av::measureSongLength(path);
@@ -110,7 +110,7 @@ Result<MediaImportReport> importLyrics(ProjectModel& model, const WorkingFolder&
     FolderSnapshot snapshot(folder, {{folder.thumbnailFolder(static_cast<int>(MediaKind::Lyric))}});
     progress.start(
         static_cast<int>(paths.size()) + model.lyrics.count() + static_cast<int>(paths.size()),
-        QStringLiteral("添加歌词"));
+        QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "添加歌词")));
     for (const QString& path : paths) {
         if (progress.isCancelled()) return stopped(QStringLiteral("the lyric import"));
         LyricEntry lyric;
@@ -152,7 +152,7 @@ Result<void> removeSong(ProjectModel& model, const WorkingFolder& folder, MediaP
                         std::optional<int> selected) {
     if (model.music.empty()) return {};
     if (!selected || *selected < 0 || *selected >= model.music.count())
-        return fail(QStringLiteral("没有选中音乐文件！"));
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有选中音乐文件！")));
     const int k = *selected;
     renumberThumbnailsAfterRemoval(folder, MediaKind::Song, k, model.music.count());
     const QString key = model.music.at(static_cast<std::size_t>(k)).boundLyric;
@@ -198,7 +198,7 @@ Result<void> removeLyric(ProjectModel& model, const WorkingFolder& folder, Media
                          std::optional<int> selected) {
     if (model.lyrics.empty()) return {};
     if (!selected || *selected < 0 || *selected >= model.lyrics.count())
-        return fail(QStringLiteral("没有选中歌词文件！"));
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有选中歌词文件！")));
     const int k = *selected;
     renumberThumbnailsAfterRemoval(folder, MediaKind::Lyric, k, model.lyrics.count());
     const QString key = model.lyrics.at(static_cast<std::size_t>(k)).boundMusic;

@@ -40,16 +40,20 @@ QStringList musicHintTexts(const MusicEntry& song, int row) {
     return {song.fileName,
             song.fileType.toUpper(),
             song.duration,
-            unbound ? QStringLiteral("未绑定歌词") : QStringLiteral("已绑定歌词"),
-            song.boundLyricName == kNone ? QStringLiteral("无") : song.boundLyricName,
+            unbound ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "未绑定歌词"))
+                    : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "已绑定歌词")),
+            song.boundLyricName == kNone ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "无"))
+                                         : song.boundLyricName,
             QString::number(row + 1)};
 }
 
 QStringList lyricHintTexts(const LyricEntry& lyric, int row) {
     const bool unbound = lyric.boundMusic == kNone;
     return {lyric.fileName, lyric.fileType.toUpper(),
-            unbound ? QStringLiteral("未绑定音乐") : QStringLiteral("已绑定音乐"),
-            lyric.boundMusicName == kNone ? QStringLiteral("无") : lyric.boundMusicName,
+            unbound ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "未绑定音乐"))
+                    : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "已绑定音乐")),
+            lyric.boundMusicName == kNone ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "无"))
+                                          : lyric.boundMusicName,
             QString::number(row + 1)};
 }
 
@@ -64,11 +68,11 @@ QString lyricStyleText(const LyricEntry& lyric) {
 QString lyricHAlignText(LyricHAlign hAlign) {
     switch (hAlign) {
         case LyricHAlign::Left:
-            return QStringLiteral("歌词左边");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "歌词左边"));
         case LyricHAlign::Centre:
-            return QStringLiteral("歌词居中");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "歌词居中"));
         case LyricHAlign::Right:
-            return QStringLiteral("歌词右边");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "歌词右边"));
         case LyricHAlign::Unset:
             break;
     }
@@ -78,11 +82,11 @@ QString lyricHAlignText(LyricHAlign hAlign) {
 QString lyricVAlignText(LyricVAlign vAlign) {
     switch (vAlign) {
         case LyricVAlign::Top:
-            return QStringLiteral("歌词在上面");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "歌词在上面"));
         case LyricVAlign::Middle:
-            return QStringLiteral("歌词在中间");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "歌词在中间"));
         case LyricVAlign::Bottom:
-            return QStringLiteral("歌词在下面");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "歌词在下面"));
         case LyricVAlign::Unset:
             break;
     }

@@ -76,7 +76,7 @@ void MediaPlayer::close() {
 Result<void> MediaPlayer::play() {
     switch (m_mode) {
         case Mode::NotOpen:
-            return fail(QStringLiteral("没有打开音乐文件"));
+            return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有打开音乐文件")));
         case Mode::Playing:
             if (mode() == Mode::Playing) return {};
             [[fallthrough]];

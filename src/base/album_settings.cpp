@@ -76,13 +76,15 @@ CropStyles cropStyles(const AlbumSettings& settings) {
 }
 
 QString landscapeCropCaption(LandscapeCrop crop) {
-    return crop == LandscapeCrop::FullScreen ? QStringLiteral("横照片剪裁成全屏效果")
-                                             : QStringLiteral("横照片剪裁成模板特效默认效果");
+    return crop == LandscapeCrop::FullScreen
+               ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "横照片剪裁成全屏效果"))
+               : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "横照片剪裁成模板特效默认效果"));
 }
 
 QString portraitCropCaption(PortraitCrop crop) {
-    return crop == PortraitCrop::ZoomedPart ? QStringLiteral("竖照片剪裁成局部放大效果")
-                                            : QStringLiteral("竖照片使用模板特效默认效果");
+    return crop == PortraitCrop::ZoomedPart
+               ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "竖照片剪裁成局部放大效果"))
+               : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "竖照片使用模板特效默认效果"));
 }
 
 std::vector<OutputSize> outputSizes(OutputType outputType) {
@@ -157,17 +159,17 @@ QString outputTypeText(const AlbumSettings& settings) {
 QString optionCaption(SettingsOption option) {
     switch (option) {
         case SettingsOption::PhotoLength:
-            return QStringLiteral("以相片时间长度为准");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "以相片时间长度为准"));
         case SettingsOption::MusicLength:
-            return QStringLiteral("以音乐时间长度为准");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "以音乐时间长度为准"));
         case SettingsOption::Pal:
-            return QStringLiteral("PAL制式");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "PAL制式"));
         case SettingsOption::Ntsc:
-            return QStringLiteral("NTSC制式");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "NTSC制式"));
         case SettingsOption::NormalQuality:
-            return QStringLiteral("一般画质");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "一般画质"));
         case SettingsOption::HighQuality:
-            return QStringLiteral("高清画质");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "高清画质"));
         case SettingsOption::LandscapeFullScreen:
             return landscapeCropCaption(LandscapeCrop::FullScreen);
         case SettingsOption::LandscapeTemplateDefault:
@@ -177,11 +179,11 @@ QString optionCaption(SettingsOption option) {
         case SettingsOption::PortraitTemplateDefault:
             return portraitCropCaption(PortraitCrop::TemplateDefault);
         case SettingsOption::LrcLyrics:
-            return QStringLiteral("使用LRC歌词");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "使用LRC歌词"));
         case SettingsOption::KaraokeLyrics:
-            return QStringLiteral("使用卡拉OK歌词");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "使用卡拉OK歌词"));
         case SettingsOption::BothLyrics:
-            return QStringLiteral("两种歌词都使用");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "两种歌词都使用"));
     }
     return {};
 }
@@ -278,15 +280,20 @@ bool setLoopPicturesToFill(AlbumSettings& settings, bool on) {
 }
 
 QString qualityCaption(Quality quality) {
-    return quality == Quality::High ? QStringLiteral("高清画质") : QStringLiteral("一般画质");
+    return quality == Quality::High ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "高清画质"))
+                                    : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "一般画质"));
 }
 
 QString tvSystemCaption(TvSystem tvSystem) {
-    return tvSystem == TvSystem::Ntsc ? QStringLiteral("NTSC制式") : QStringLiteral("PAL制式");
+    return tvSystem == TvSystem::Ntsc
+               ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "NTSC制式"))
+               : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "PAL制式"));
 }
 
 QString syncModeCaption(SyncMode syncMode) {
-    return syncMode == SyncMode::Music ? QStringLiteral("音乐为准") : QStringLiteral("相片为准");
+    return syncMode == SyncMode::Music
+               ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "音乐为准"))
+               : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "相片为准"));
 }
 
 SummaryRow summaryRow(const ProjectModel& model, SummaryItem item) {
@@ -294,21 +301,34 @@ SummaryRow summaryRow(const ProjectModel& model, SummaryItem item) {
     const auto count = [](const auto& table) { return QString::number(table.size()); };
     switch (item) {
         case SummaryItem::Photos:
-            return {QStringLiteral("相片数量:"), count(model.photos), QStringLiteral("张")};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "相片数量:")),
+                    count(model.photos), QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "张"))};
         case SummaryItem::Music:
-            return {QStringLiteral("音乐数量:"), count(model.music), QStringLiteral("个")};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "音乐数量:")),
+                    count(model.music), QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "个"))};
         case SummaryItem::Lyrics:
-            return {QStringLiteral("歌词数量:"), count(model.lyrics), QStringLiteral("个")};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "歌词数量:")),
+                    count(model.lyrics), QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "个"))};
         case SummaryItem::Quality:
-            return {QStringLiteral("画面质量:"), qualityCaption(s.quality), {}};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "画面质量:")),
+                    qualityCaption(s.quality),
+                    {}};
         case SummaryItem::TvSystem:
-            return {QStringLiteral("电视制式:"), tvSystemCaption(s.tvSystem), {}};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "电视制式:")),
+                    tvSystemCaption(s.tvSystem),
+                    {}};
         case SummaryItem::AlbumLength:
-            return {QStringLiteral("相册长度:"), syncModeCaption(s.syncMode), {}};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "相册长度:")),
+                    syncModeCaption(s.syncMode),
+                    {}};
         case SummaryItem::TextEffects:
-            return {QStringLiteral("文字特效:"), count(model.textEffects), QStringLiteral("个")};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "文字特效:")),
+                    count(model.textEffects),
+                    QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "个"))};
         case SummaryItem::PictureEffects:
-            return {QStringLiteral("画面特效:"), count(model.pictureEffects), QStringLiteral("个")};
+            return {QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "画面特效:")),
+                    count(model.pictureEffects),
+                    QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "个"))};
     }
     return {};
 }

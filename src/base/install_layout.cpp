@@ -97,4 +97,10 @@ fs::path samplesFolder(const fs::path& root) {
     return installedDataFolder() / "yinyuegeci";
 }
 
+fs::path translationsFolder() {
+    if (fs::is_directory(executableFolder() / "translations"))
+        return executableFolder() / "translations";
+    return installedDataFolder() / "translations";
+}
+
 }  // namespace orvane

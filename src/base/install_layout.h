@@ -39,4 +39,8 @@ Result<void> prepareUserRoot(const fs::path& root, const fs::path& installedData
 // there (a build-folder run), else among the installed data.
 fs::path samplesFolder(const fs::path& root);
 
+// The folder of the windows' translations (orvane_<language>.qm): beside the
+// executable in a build folder, else among the installed data.
+fs::path translationsFolder();
+
 }  // namespace orvane

@@ -11,13 +11,14 @@ std::optional<std::chrono::seconds> estimateTimeLeft(int doneSinceStart, int rem
     return seconds(static_cast<seconds::rep>(msLeft / 1000.0 + 0.999));
 }
 
-QString timeLeftText(std::optional<std::chrono::seconds> left) {
-    if (!left) return QStringLiteral("剩余时间: 正在计算...");
+QString timeLeftText(std::optional<std::chrono::seconds> left, const QString& pattern,
+                     const QString& calculating) {
+    if (!left) return calculating;
     const auto total = left->count();
-    return QStringLiteral("剩余时间: %1:%2:%3")
-        .arg(total / 3600, 2, 10, QLatin1Char('0'))
-        .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(total % 60, 2, 10, QLatin1Char('0'));
+    return pattern.arg(QStringLiteral("%1:%2:%3")
+                           .arg(total / 3600, 2, 10, QLatin1Char('0'))
+                           .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
+                           .arg(total % 60, 2, 10, QLatin1Char('0')));
 }
 
 }  // namespace orvane

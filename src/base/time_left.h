@@ -13,7 +13,10 @@ namespace orvane {
 std::optional<std::chrono::seconds> estimateTimeLeft(int doneSinceStart, int remaining,
                                                      std::chrono::milliseconds elapsed);
 
-// "剩余时间: 00:01:05", or "剩余时间: 正在计算..." without an estimate.
-QString timeLeftText(std::optional<std::chrono::seconds> left);
+// "剩余时间: 00:01:05", or "剩余时间: 正在计算..." without an estimate; the
+// windows give their translations of the two texts (%1 the time left).
+QString timeLeftText(std::optional<std::chrono::seconds> left,
+                     const QString& pattern = QStringLiteral("剩余时间: %1"),
+                     const QString& calculating = QStringLiteral("剩余时间: 正在计算..."));
 
 }  // namespace orvane

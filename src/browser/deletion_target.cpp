@@ -28,11 +28,11 @@ DeletionTarget deletionTarget(PaneKind pane, ViewMode mode, std::optional<int> p
 QString nothingSelectedMessage(PaneKind pane) {
     switch (pane) {
         case PaneKind::Photos:
-            return QStringLiteral("没有选中相片文件！");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有选中相片文件！"));
         case PaneKind::Music:
-            return QStringLiteral("没有选中音乐文件！");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有选中音乐文件！"));
         case PaneKind::Lyrics:
-            return QStringLiteral("没有选中歌词文件！");
+            return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有选中歌词文件！"));
     }
     return {};
 }
@@ -40,14 +40,18 @@ QString nothingSelectedMessage(PaneKind pane) {
 QString deletionQuestion(PaneKind pane, bool all) {
     switch (pane) {
         case PaneKind::Photos:
-            return all ? QStringLiteral("确定删除全部相片吗？")
-                       : QStringLiteral("确定删除此张相片吗？");
+            return all ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "确定删除全部相片吗？"))
+                       : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "确定删除此张相片吗？"));
         case PaneKind::Music:
-            return all ? QStringLiteral("确定删除全部音乐文件吗？")
-                       : QStringLiteral("确定删除这个音乐文件吗？");
+            return all ? QStringLiteral(
+                             QT_TRANSLATE_NOOP("orvane::Core", "确定删除全部音乐文件吗？"))
+                       : QStringLiteral(
+                             QT_TRANSLATE_NOOP("orvane::Core", "确定删除这个音乐文件吗？"));
         case PaneKind::Lyrics:
-            return all ? QStringLiteral("确定删除全部歌词文件吗？")
-                       : QStringLiteral("确定删除这个歌词文件吗？");
+            return all ? QStringLiteral(
+                             QT_TRANSLATE_NOOP("orvane::Core", "确定删除全部歌词文件吗？"))
+                       : QStringLiteral(
+                             QT_TRANSLATE_NOOP("orvane::Core", "确定删除这个歌词文件吗？"));
     }
     return {};
 }

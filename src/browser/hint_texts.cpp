@@ -4,8 +4,10 @@ namespace orvane {
 
 QStringList photoHintTexts(const PhotoEntry& photo, int row) {
     QString orientation;
-    if (photo.orientation == QLatin1String("heng_zhao")) orientation = QStringLiteral("横照相片");
-    if (photo.orientation == QLatin1String("shu_zhao")) orientation = QStringLiteral("竖照相片");
+    if (photo.orientation == QLatin1String("heng_zhao"))
+        orientation = QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "横照相片"));
+    if (photo.orientation == QLatin1String("shu_zhao"))
+        orientation = QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "竖照相片"));
     return {photo.fileName, photo.fileType.toUpper(), photo.width + QLatin1Char('*') + photo.height,
             orientation, QString::number(row + 1)};
 }

@@ -54,6 +54,12 @@ int run(int argc, char** argv) {
         "files named on the command line are added, and a project file (.orvane) is opened."};
     app.set_version_flag("--version", std::string("orvane ") + ORVANE_VERSION);
     app.require_subcommand(1);
+    // Read by the windows (src/app/gui_main.cpp); here only for --help.
+    std::string language;
+    app.add_option("--lang", language,
+                   "Language of the windows: zh or en. Without it the locale decides (LC_ALL, "
+                   "LC_MESSAGES, LANG): Chinese for zh*, C, POSIX or none; a language with a "
+                   "translation speaks it; any other gets English.");
     addTemplatesCommand(app);
     addUnpackCommand(app);
     addFitCommand(app);

@@ -32,19 +32,40 @@ struct NamedMotion {
     int row;
 };
 
+// The names are the project's words (the windows show them translated).
 // Rows: 0 ↘, 1 →, 2 ↓, 3 ←, 4 ↗, 5 ↙, 6 ↖. No motion goes straight up, so the
 // upward names take the diagonal that starts on their side.
 constexpr std::array<NamedMotion, 30> kNamedMotions = {{
-    {"从左上向右下", 0},           {"从左下到右下", 1},           {"从右下到左下", 3},
-    {"从左下到右上", 4},           {"从右上到左下", 5},           {"从右下到左上", 6},
-    {"从居中上向左下", 5},         {"从居中上向右下", 0},         {"从居中下向左上", 6},
-    {"从居中下向右上", 4},         {"从居中上向居中下", 2},       {"从居中下向居中上", 4},
-    {"从1/3左上向1/3左下(竖)", 2}, {"从1/3左下向1/3左上(竖)", 4}, {"从1/3右上向1/3右下(竖)", 2},
-    {"从1/3右下向1/3右上(竖)", 6}, {"从1/2上向1/2下(竖)", 2},     {"从1/2下向1/2上(竖)", 4},
-    {"从1/3左上向1/3右上(横)", 1}, {"从1/3左下向1/3右下(横)", 1}, {"从1/3右上向1/3左上(横)", 3},
-    {"从1/3右下向1/3左下(横)", 3}, {"从1/2左向1/2右(横)", 1},     {"从1/2右向1/2左(横)", 3},
-    {"从居中左向右下", 0},         {"从居中左向右上", 4},         {"从居中右向左下", 5},
-    {"从居中右向左上", 6},         {"从居中左向居中右", 1},       {"从居中右向居中左", 3},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从左上向右下"), 0},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从左下到右下"), 1},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从右下到左下"), 3},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从左下到右上"), 4},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从右上到左下"), 5},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从右下到左上"), 6},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中上向左下"), 5},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中上向右下"), 0},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中下向左上"), 6},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中下向右上"), 4},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中上向居中下"), 2},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中下向居中上"), 4},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/3左上向1/3左下(竖)"), 2},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/3左下向1/3左上(竖)"), 4},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/3右上向1/3右下(竖)"), 2},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/3右下向1/3右上(竖)"), 6},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/2上向1/2下(竖)"), 2},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/2下向1/2上(竖)"), 4},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/3左上向1/3右上(横)"), 1},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/3左下向1/3右下(横)"), 1},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/3右上向1/3左上(横)"), 3},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/3右下向1/3左下(横)"), 3},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/2左向1/2右(横)"), 1},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从1/2右向1/2左(横)"), 3},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中左向右下"), 0},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中左向右上"), 4},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中右向左下"), 5},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中右向左上"), 6},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中左向居中右"), 1},
+    {QT_TRANSLATE_NOOP("orvane::Core", "从居中右向居中左"), 3},
 }};
 
 }  // namespace

@@ -18,9 +18,10 @@ std::optional<int> parseMinuteSecond(const QString& text) {
 }
 
 Result<TextEffect> makeTextEffect(const TextEffectChoice& choice) {
-    if (choice.text.isEmpty()) return fail(QStringLiteral("没有输入文字内容！"));
+    if (choice.text.isEmpty())
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有输入文字内容！")));
     if (!parseMinuteSecond(choice.startTime))
-        return fail(QStringLiteral("(文字出现时间)不能为空！"));
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "(文字出现时间)不能为空！")));
 
     const std::vector<MotionRow> motions = motionTable();
     int row = -1;
@@ -37,11 +38,14 @@ Result<TextEffect> makeTextEffect(const TextEffectChoice& choice) {
                 break;
             }
     }
-    if (row < 0) return fail(QStringLiteral("(文字特效)不能为空！"));
-    if (choice.fontName.trimmed().isEmpty()) return fail(QStringLiteral("(文字字体)不能为空！"));
+    if (row < 0)
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "(文字特效)不能为空！")));
+    if (choice.fontName.trimmed().isEmpty())
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "(文字字体)不能为空！")));
     bool sizeOk = false;
     const int size = choice.fontSize.toInt(&sizeOk);
-    if (!sizeOk || size < 10 || size > 40) return fail(QStringLiteral("(文字大小)不能为空！"));
+    if (!sizeOk || size < 10 || size > 40)
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "(文字大小)不能为空！")));
     const std::optional<int> color = colorValueForName(choice.colorName);
     if (!color) return fail(QStringLiteral("未知的字体颜色：%1").arg(choice.colorName));
 

@@ -32,8 +32,10 @@ bool ProjectDocument::hasUnsavedWork() const {
     return m_modified && (!m_path.isEmpty() || !isEmptyProject(m_session.model()));
 }
 
-QString ProjectDocument::windowTitle(const QString& programTitle) const {
-    const QString name = m_path.isEmpty() ? QStringLiteral("新工程") : QFileInfo(m_path).fileName();
+QString ProjectDocument::windowTitle(const QString& programTitle, const QString& untitled) const {
+    const QString name = !m_path.isEmpty()    ? QFileInfo(m_path).fileName()
+                         : untitled.isEmpty() ? QStringLiteral("新工程")
+                                              : untitled;
     if (m_path.isEmpty() && !m_modified) return programTitle;
     return QStringLiteral("%1%2 - %3")
         .arg(name, m_modified ? QStringLiteral("*") : QString(), programTitle);

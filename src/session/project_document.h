@@ -31,8 +31,8 @@ class ProjectDocument : public QObject {
     bool hasUnsavedWork() const;
 
     // "album.orvane - <program>", with "*" after the name while changed;
-    // "新工程" stands for a project never saved.
-    QString windowTitle(const QString& programTitle) const;
+    // `untitled` ("新工程" when empty) stands for a project never saved.
+    QString windowTitle(const QString& programTitle, const QString& untitled = {}) const;
 
     // Saves the project to `path` (".orvane" appended when it has another
     // or no extension) and makes it the document's file.

@@ -193,7 +193,8 @@ Result<ProjectOpenReport> openProject(ProjectModel& model, const WorkingFolder& 
                                      {folder.thumbnailFolder(2)},
                                      {folder.thumbnailFolder(3)},
                                      {folder.movieUnpackFolder(), KeepMode::AddedEntries}});
-    progress.start(2 * work.photos.count() + 1, QStringLiteral("打开工程"));
+    progress.start(2 * work.photos.count() + 1,
+                   QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "打开工程")));
     if (auto ok = unpackAssignedTemplates(work, folder, progress); !ok)
         return std::unexpected(ok.error());
     if (auto ok = thumbnailAndStageNewPhotos(work, folder, progress); !ok)

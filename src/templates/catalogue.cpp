@@ -151,7 +151,8 @@ Result<CatalogueReport> buildCatalogue(ProjectModel& model, const WorkingFolder&
 
     // Step 2: read parameters.
     model.catalogue.clear();
-    progress.start(static_cast<int>(pairs), QStringLiteral("读取模板参数"));
+    progress.start(static_cast<int>(pairs),
+                   QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "读取模板参数")));
     for (std::size_t i = 0; i < pairs; ++i) {
         if (progress.isCancelled()) return stopped(QStringLiteral("the template catalogue build"));
         const int number = static_cast<int>(i) + 1;

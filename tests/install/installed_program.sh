@@ -13,6 +13,8 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 test -x "$prefix/bin/orvane"
 test -d "$prefix/share/orvane/smxcwjj/wj_0_or_2/wjj_02"
+# The windows' translations, where the installed program looks for them.
+test -s "$prefix/share/orvane/translations/orvane_en.qm"
 
 # Read-only for everyone (root ignores the mode bits, so the listing of the
 # prefix before and after is compared as well).
@@ -26,7 +28,7 @@ mkdir -p "$HOME"
 cd "$work"
 
 "$prefix/bin/orvane" --version | grep -q '^orvane '
-"$prefix/bin/orvane" --help > /dev/null
+"$prefix/bin/orvane" --help | grep -q -- '--lang'
 "$prefix/bin/orvane" templates --json > templates.json
 python3 -c 'import json, sys; t = json.load(open(sys.argv[1])); assert len(t["catalogue"]) >= 60, len(t["catalogue"])' templates.json
 test -d "$HOME/.local/share/orvane/smxcwjj/wj_0_or_2/wjj_02"

@@ -6,7 +6,7 @@
 namespace orvane {
 
 AlbumLengthWindow::AlbumLengthWindow(Session& session, const Skin& skin, QWidget* parent)
-    : SettingsDialog(session, skin, QStringLiteral("TForm2"), QStringLiteral("相册时长"), parent) {
+    : SettingsDialog(session, skin, QStringLiteral("TForm2"), tr("相册时长"), parent) {
     setFixedSize(380, 200);
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(16, 12, 16, 12);
@@ -15,9 +15,9 @@ AlbumLengthWindow::AlbumLengthWindow(Session& session, const Skin& skin, QWidget
                                   QStringLiteral("suiRadioButton_xiangpian_changdu"), content());
     auto* musicLength = addOption(SettingsOption::MusicLength,
                                   QStringLiteral("suiRadioButton_yinyue_changdu"), content());
-    m_loopMusic = new QCheckBox(QStringLiteral("以音乐循环播放补充帧频"), content());
+    m_loopMusic = new QCheckBox(tr("以音乐循环播放补充帧频"), content());
     m_loopMusic->setObjectName(QStringLiteral("suiCheckBox_yinyue_xunhuan"));
-    m_loopPictures = new QCheckBox(QStringLiteral("以画面循环播放补充帧频"), content());
+    m_loopPictures = new QCheckBox(tr("以画面循环播放补充帧频"), content());
     m_loopPictures->setObjectName(QStringLiteral("suiCheckBox_huamian_xunhuan"));
     for (QCheckBox* box : {m_loopMusic, m_loopPictures}) box->setAccessibleName(box->text());
 

@@ -1,6 +1,7 @@
 #include "gui/album/album_make_command.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "gui/album/lyric_kind_window.h"
@@ -26,7 +27,8 @@ enum LeftOutAnswer { Ok = 0, ViewLog = 1 };
 void reportMade(WindowSet& windows, const AlbumReport& report, const MakeOutput& output) {
     if (report.leftOut.empty()) {
         windows.messageWindow().showMessage(
-            QStringLiteral("相册制作完成！\n%1").arg(QDir::toNativeSeparators(output.path)));
+            QCoreApplication::translate("orvane::AlbumMakeCommand", "相册制作完成！\n%1")
+                .arg(QDir::toNativeSeparators(output.path)));
         return;
     }
     const QString text = leftOutText(report.leftOut);
@@ -38,18 +40,22 @@ void reportMade(WindowSet& windows, const AlbumReport& report, const MakeOutput&
 void runMakeCommand(Session& session, WindowSet& windows, OutputType outputType) {
     MessageWindow& message = windows.messageWindow();
     if (session.model().photos.empty()) {
-        message.showMessage(QStringLiteral("没有添加相片文件！"));
+        message.showMessage(
+            QCoreApplication::translate("orvane::AlbumMakeCommand", "没有添加相片文件！"));
         return;
     }
     if (!windows.outputSizeWindow().askBeforeMaking(outputType)) return;
     const AlbumSettings& settings = session.model().settings;
-    const QString chosen =
-        askSaveName(windows, QStringLiteral("保存相册"), saveDialogFilter(settings),
-                    [&settings](const QString& name) -> Result<QString> {
-                        auto output = makeOutputFor(settings, name);
-                        if (!output) return std::unexpected(output.error());
-                        return output->replaces ? output->path : QString();
-                    });
+    const QString chosen = askSaveName(
+        windows, QCoreApplication::translate("orvane::AlbumMakeCommand", "保存相册"),
+        saveDialogFilter(
+            settings, QCoreApplication::translate("orvane::AlbumMakeCommand", "%1 格式相册|*%2"),
+            QCoreApplication::translate("orvane::AlbumMakeCommand", "生成 %1 序列图片|*.%1")),
+        [&settings](const QString& name) -> Result<QString> {
+            auto output = makeOutputFor(settings, name);
+            if (!output) return std::unexpected(output.error());
+            return output->replaces ? output->path : QString();
+        });
     if (chosen.isEmpty()) return;
     const auto output = makeOutputFor(settings, chosen);
     if (!output) {

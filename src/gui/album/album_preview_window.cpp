@@ -1,5 +1,6 @@
 #include "gui/album/album_preview_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +43,7 @@ class AlbumPreviewWindow::Canvas : public QWidget {
    public:
     explicit Canvas(const QImage& image, QWidget* parent) : QWidget(parent), m_image(image) {
         setObjectName(QStringLiteral("Panel_xiangceyulan"));
-        setAccessibleName(QStringLiteral("相册画面"));
+        setAccessibleName(QCoreApplication::translate("orvane::AlbumPreviewWindow", "相册画面"));
         setFixedSize(kPicture);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -62,7 +63,7 @@ class AlbumPreviewWindow::Canvas : public QWidget {
 
 AlbumPreviewWindow::AlbumPreviewWindow(Session& session, const Skin& skin, OutputFactory output,
                                        std::shared_ptr<const PlaybackClock> clock, QWidget* parent)
-    : FramedWindow(QStringLiteral("TFormAlbumPreview"), QStringLiteral("相册预览"), skin, parent),
+    : FramedWindow(QStringLiteral("TFormAlbumPreview"), tr("相册预览"), skin, parent),
       m_session(session),
       m_makeOutput(output ? std::move(output) : OutputFactory(makeDefaultAudioOutput)),
       m_clock(clock ? std::move(clock) : std::make_shared<SteadyPlaybackClock>()) {
@@ -73,20 +74,20 @@ AlbumPreviewWindow::AlbumPreviewWindow(Session& session, const Skin& skin, Outpu
 
     m_seek = new QSlider(Qt::Horizontal, content());
     m_seek->setObjectName(QStringLiteral("Slider_jindu"));
-    m_seek->setAccessibleName(QStringLiteral("播放进度"));
+    m_seek->setAccessibleName(tr("播放进度"));
     m_seek->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_seek);
 
     auto* row = new QHBoxLayout;
-    m_play = button(QStringLiteral("播放"), QStringLiteral("Button_bofang"), content());
-    m_pause = button(QStringLiteral("暂停"), QStringLiteral("Button_zanting"), content());
-    m_stop = button(QStringLiteral("停止"), QStringLiteral("Button_tingzhi"), content());
+    m_play = button(tr("播放"), QStringLiteral("Button_bofang"), content());
+    m_pause = button(tr("暂停"), QStringLiteral("Button_zanting"), content());
+    m_stop = button(tr("停止"), QStringLiteral("Button_tingzhi"), content());
     m_time = new QLabel(content());
     m_time->setObjectName(QStringLiteral("Label_shijian"));
-    m_time->setAccessibleName(QStringLiteral("相册时间"));
+    m_time->setAccessibleName(tr("相册时间"));
     m_rateText = new QLabel(content());
     m_rateText->setObjectName(QStringLiteral("Label_zhenlv"));
-    m_rateText->setAccessibleName(QStringLiteral("播放帧率"));
+    m_rateText->setAccessibleName(tr("播放帧率"));
     for (QPushButton* b : {m_play, m_pause, m_stop}) row->addWidget(b);
     row->addSpacing(12);
     row->addWidget(m_time);
@@ -111,7 +112,7 @@ bool AlbumPreviewWindow::prepare(QString* error) {
     m_playback.reset();
     const ProjectModel& model = m_session.model();
     if (model.photos.empty()) {
-        if (error) *error = QStringLiteral("没有添加相片文件！");
+        if (error) *error = tr("没有添加相片文件！");
         return false;
     }
     m_preview = std::make_unique<AlbumPreview>(model, m_session.folder());
@@ -234,8 +235,7 @@ void AlbumPreviewWindow::refreshTexts() {
         m_rateClock.restart();
         m_framesAtRateStart = m_framesShown;
     }
-    m_rateText->setText(
-        QStringLiteral("每秒 %1 帧，丢帧 %2").arg(m_rate, 0, 'f', 1).arg(m_framesDropped));
+    m_rateText->setText(tr("每秒 %1 帧，丢帧 %2").arg(m_rate, 0, 'f', 1).arg(m_framesDropped));
 }
 
 void AlbumPreviewWindow::keyPressEvent(QKeyEvent* event) {

@@ -9,14 +9,13 @@
 namespace orvane {
 
 LyricKindWindow::LyricKindWindow(Session& session, const Skin& skin, QWidget* parent)
-    : SettingsDialog(session, skin, QStringLiteral("TForm49"), QStringLiteral("歌词类型选择"),
-                     parent) {
+    : SettingsDialog(session, skin, QStringLiteral("TForm49"), tr("歌词类型选择"), parent) {
     setFixedSize(440, 250);
     keepOutOfEditHistory();
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(20, 14, 20, 14);
-    auto* note = new QLabel(QStringLiteral("说明：检测到已经添加了 LRC 歌词文件和卡拉OK歌词文件，"
-                                           "选择后，点[确定]按钮开始制作"),
+    auto* note = new QLabel(tr("说明：检测到已经添加了 LRC 歌词文件和卡拉OK歌词文件，"
+                               "选择后，点[确定]按钮开始制作"),
                             content());
     note->setObjectName(QStringLiteral("Label_shuoming"));
     note->setWordWrap(true);
@@ -29,7 +28,7 @@ LyricKindWindow::LyricKindWindow(Session& session, const Skin& skin, QWidget* pa
                            content());
     for (QRadioButton* b : {lrc, ksc, both}) layout->addWidget(b);
     layout->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("确定"), content());
+    auto* ok = new QPushButton(tr("确定"), content());
     ok->setObjectName(QStringLiteral("Button_queding"));
     ok->setAccessibleName(ok->text());
     ok->setDefault(true);

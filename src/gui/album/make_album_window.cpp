@@ -44,43 +44,40 @@ QProgressBar* bar(const QString& objectName, const QString& name, QWidget* paren
 }  // namespace
 
 MakeAlbumWindow::MakeAlbumWindow(Session& session, const Skin& skin, QWidget* parent)
-    : FramedWindow(QStringLiteral("TfrmMain"), QStringLiteral("制作相册"), skin, parent),
-      m_session(session) {
+    : FramedWindow(QStringLiteral("TfrmMain"), tr("制作相册"), skin, parent), m_session(session) {
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(16, 12, 16, 12);
     m_savedName = new QLabel(content());
     m_savedName->setObjectName(QStringLiteral("Label_baocunmingcheng"));
-    m_savedName->setAccessibleName(QStringLiteral("保存文件名"));
+    m_savedName->setAccessibleName(tr("保存文件名"));
     layout->addWidget(m_savedName);
 
     m_log = new QPlainTextEdit(content());
     m_log->setObjectName(QStringLiteral("Memo_rizhi"));
-    m_log->setAccessibleName(QStringLiteral("制作日志"));
+    m_log->setAccessibleName(tr("制作日志"));
     m_log->setReadOnly(true);
     m_log->setMaximumBlockCount(kLogLines);
     m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(m_log, 1);
 
     auto* bars = new QGridLayout;
-    m_albumBar = bar(QStringLiteral("ProgressBar_xiangce"), QStringLiteral("相册进度"), content());
-    m_activityBar =
-        bar(QStringLiteral("ProgressBar_huodong"), QStringLiteral("正在编码"), content());
-    bars->addWidget(new QLabel(QStringLiteral("相册进度"), content()), 0, 0);
+    m_albumBar = bar(QStringLiteral("ProgressBar_xiangce"), tr("相册进度"), content());
+    m_activityBar = bar(QStringLiteral("ProgressBar_huodong"), tr("正在编码"), content());
+    bars->addWidget(new QLabel(tr("相册进度"), content()), 0, 0);
     bars->addWidget(m_albumBar, 0, 1);
-    bars->addWidget(new QLabel(QStringLiteral("正在编码"), content()), 1, 0);
+    bars->addWidget(new QLabel(tr("正在编码"), content()), 1, 0);
     bars->addWidget(m_activityBar, 1, 1);
     layout->addLayout(bars);
     m_timeLeft = new QLabel(content());
     m_timeLeft->setObjectName(QStringLiteral("Label_shengyushijian"));
-    m_timeLeft->setAccessibleName(QStringLiteral("剩余时间"));
+    m_timeLeft->setAccessibleName(tr("剩余时间"));
     layout->addWidget(m_timeLeft);
 
     auto* row = new QHBoxLayout;
-    m_openWhenDone = new CheckOption(QStringLiteral("完成后打开保存文件夹"),
+    m_openWhenDone = new CheckOption(tr("完成后打开保存文件夹"),
                                      QStringLiteral("CheckBox_dakaiwenjianjia"), content());
-    m_openLocation =
-        button(QStringLiteral("打开位置"), QStringLiteral("Button_dakaiweizhi"), content());
-    m_stop = button(QStringLiteral("停止制作"), QStringLiteral("Button_tingzhizhizuo"), content());
+    m_openLocation = button(tr("打开位置"), QStringLiteral("Button_dakaiweizhi"), content());
+    m_stop = button(tr("停止制作"), QStringLiteral("Button_tingzhizhizuo"), content());
     row->addWidget(m_openWhenDone);
     row->addStretch();
     row->addWidget(m_openLocation);
@@ -103,15 +100,16 @@ MakeAlbumWindow::MakeAlbumWindow(Session& session, const Skin& skin, QWidget* pa
 
 void MakeAlbumWindow::prepare(const MakeOutput& output) {
     m_outputPath = output.path;
-    m_savedName->setText(QStringLiteral("保存文件名: %1").arg(output.savedName));
+    m_savedName->setText(tr("保存文件名: %1").arg(output.savedName));
     m_log->clear();
     m_openWhenDone->setChecked(false);
     for (QProgressBar* b : {m_albumBar, m_activityBar}) {
         b->setRange(0, 1);
         b->setValue(0);
     }
-    m_timeLeft->setText(timeLeftText(std::nullopt));
-    m_stop->setText(QStringLiteral("停止制作"));
+    m_timeLeft->setText(
+        timeLeftText(std::nullopt, tr("剩余时间: %1"), tr("剩余时间: 正在计算...")));
+    m_stop->setText(tr("停止制作"));
     m_stop->setEnabled(false);  // until the build has started
     m_doneAtClockStart = -1;
 }
@@ -174,7 +172,7 @@ void MakeAlbumWindow::onProgress(int done, int total) {
     }
     const auto left = estimateTimeLeft(done - m_doneAtClockStart, total - done,
                                        std::chrono::milliseconds(m_clock.elapsed()));
-    m_timeLeft->setText(timeLeftText(left));
+    m_timeLeft->setText(timeLeftText(left, tr("剩余时间: %1"), tr("剩余时间: 正在计算...")));
     if (done >= total) {
         m_activityBar->setRange(0, 1);
         m_activityBar->setValue(1);
@@ -185,7 +183,7 @@ void MakeAlbumWindow::requestStop() {
     if (!m_runner.isRunning()) return;
     m_runner.requestStop();
     m_stop->setEnabled(false);
-    m_stop->setText(QStringLiteral("正在停止..."));
+    m_stop->setText(tr("正在停止..."));
 }
 
 // The close control and Esc stop the build; the window stays until the build

@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "gui/shell/core_text.h"
+
 namespace orvane {
 
 namespace {
@@ -16,8 +18,7 @@ constexpr int kWidthWithFormats = 730;
 }  // namespace
 
 OutputSizeWindow::OutputSizeWindow(Session& session, const Skin& skin, QWidget* parent)
-    : SettingsDialog(session, skin, QStringLiteral("TForm39"), QStringLiteral("输出相册尺寸"),
-                     parent) {
+    : SettingsDialog(session, skin, QStringLiteral("TForm39"), tr("输出相册尺寸"), parent) {
     setFixedSize(kWidth, kHeight);
     keepOutOfEditHistory();
     auto* layout = new QHBoxLayout(content());
@@ -25,12 +26,12 @@ OutputSizeWindow::OutputSizeWindow(Session& session, const Skin& skin, QWidget* 
 
     m_sizes = new QListWidget(content());
     m_sizes->setObjectName(QStringLiteral("suiListBox_chicun"));
-    m_sizes->setAccessibleName(QStringLiteral("输出相册尺寸"));
+    m_sizes->setAccessibleName(tr("输出相册尺寸"));
     layout->addWidget(m_sizes, 2);
 
     m_formats = new QListWidget(content());
     m_formats->setObjectName(QStringLiteral("suiListBox_geshi"));
-    m_formats->setAccessibleName(QStringLiteral("序列图格式"));
+    m_formats->setAccessibleName(tr("序列图格式"));
     for (const QString& format : imageSequenceFormats()) m_formats->addItem(format);
     m_formats->setFixedWidth(kWidthWithFormats - kWidth);
     m_formats->hide();
@@ -46,9 +47,9 @@ OutputSizeWindow::OutputSizeWindow(Session& session, const Skin& skin, QWidget* 
     big.setBold(true);
     m_sizeText->setFont(big);
     m_typeText->setFont(big);
-    m_default = new QPushButton(QStringLiteral("默认"), content());
+    m_default = new QPushButton(tr("默认"), content());
     m_default->setObjectName(QStringLiteral("suiButton_moren"));
-    m_start = new QPushButton(QStringLiteral("开始制作"), content());
+    m_start = new QPushButton(tr("开始制作"), content());
     m_start->setObjectName(QStringLiteral("suiButton_kaishizhizuo"));
     m_start->setDefault(true);
     for (QPushButton* b : {m_default, m_start}) b->setAccessibleName(b->text());
@@ -109,7 +110,8 @@ void OutputSizeWindow::load() {
     // The lists differ by type (MP4 alone offers 3840 × 2160), so the entries
     // are compared, not only counted.
     QStringList entries;
-    for (const OutputSize& size : outputSizes(s.outputType)) entries << outputSizeText(size);
+    for (const OutputSize& size : outputSizes(s.outputType))
+        entries << coreText(outputSizeText(size));
     QStringList shown;
     for (int i = 0; i < m_sizes->count(); ++i) shown << m_sizes->item(i)->text();
     if (shown != entries) {
@@ -124,8 +126,8 @@ void OutputSizeWindow::load() {
     const bool sequence = s.outputType == OutputType::PictureSequence;
     m_formats->setVisible(sequence);
     setFixedSize(sequence ? kWidthWithFormats : kWidth, kHeight);
-    m_sizeText->setText(currentOutputSizeText(s));
-    m_typeText->setText(outputTypeText(s));
+    m_sizeText->setText(coreText(currentOutputSizeText(s)));
+    m_typeText->setText(coreText(outputTypeText(s)));
     m_sizeText->setAccessibleName(m_sizeText->text());
     m_typeText->setAccessibleName(m_typeText->text());
 }

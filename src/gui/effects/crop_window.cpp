@@ -127,7 +127,7 @@ class CropStage : public QWidget {
 };
 
 CropWindow::CropWindow(Session& session, WindowSet& windows, QWidget* parent)
-    : FramedWindow(QStringLiteral("TFormCrop"), QStringLiteral("相片剪裁"), windows.skin(), parent),
+    : FramedWindow(QStringLiteral("TFormCrop"), tr("相片剪裁"), windows.skin(), parent),
       m_session(session),
       m_windows(windows) {
     buildControls();
@@ -140,8 +140,8 @@ void CropWindow::buildControls() {
     layout->setContentsMargins(12, 10, 12, 10);
     auto* pick = new QHBoxLayout;
     layout->addLayout(pick);
-    pick->addWidget(new QLabel(QStringLiteral("相片:"), c));
-    m_photos = new ChoiceBox(QStringLiteral("相片"), QStringLiteral("suiComboBox_xiangpian"), c);
+    pick->addWidget(new QLabel(tr("相片:"), c));
+    m_photos = new ChoiceBox(tr("相片"), QStringLiteral("suiComboBox_xiangpian"), c);
     pick->addWidget(m_photos, 1);
 
     auto* middle = new QHBoxLayout;
@@ -150,20 +150,20 @@ void CropWindow::buildControls() {
     middle->addWidget(m_stage, 0, Qt::AlignTop);
     auto* side = new QVBoxLayout;
     middle->addLayout(side, 1);
-    side->addWidget(new QLabel(QStringLiteral("缩放:"), c));
+    side->addWidget(new QLabel(tr("缩放:"), c));
     m_zoom = new QSlider(Qt::Horizontal, c);
     m_zoom->setObjectName(QStringLiteral("suiTrackBar_suofang"));
-    m_zoom->setAccessibleName(QStringLiteral("缩放"));
+    m_zoom->setAccessibleName(tr("缩放"));
     m_zoom->setRange(kSliderSteps, int(kMaxCropScale * kSliderSteps));
     side->addWidget(m_zoom);
     m_info = new QLabel(c);
     m_info->setObjectName(QStringLiteral("Label_xinxi"));
     m_info->setWordWrap(true);
     side->addWidget(m_info);
-    side->addWidget(new QLabel(
-        QStringLiteral("拖动相片移动位置，滚轮或滑块缩放，方向键微调（Shift 加快）。"), c));
+    side->addWidget(
+        new QLabel(tr("拖动相片移动位置，滚轮或滑块缩放，方向键微调（Shift 加快）。"), c));
     side->itemAt(side->count() - 1)->widget()->setProperty("wordWrap", true);
-    side->addWidget(new QLabel(QStringLiteral("剪裁结果:"), c));
+    side->addWidget(new QLabel(tr("剪裁结果:"), c));
     m_result = new QLabel(c);
     m_result->setObjectName(QStringLiteral("Image_jieguo"));
     m_result->setFixedSize(200, 150);
@@ -177,10 +177,8 @@ void CropWindow::buildControls() {
 
     auto* buttons = new ButtonRow(c);
     layout->addLayout(buttons);
-    QPushButton* ok =
-        buttons->addButton(QStringLiteral("确定"), QStringLiteral("suiButton_queding"));
-    QPushButton* back =
-        buttons->addButton(QStringLiteral("返     回"), QStringLiteral("suiButton_fanhui"));
+    QPushButton* ok = buttons->addButton(tr("确定"), QStringLiteral("suiButton_queding"));
+    QPushButton* back = buttons->addButton(tr("返     回"), QStringLiteral("suiButton_fanhui"));
     back->setAutoDefault(false);
     ok->setDefault(true);
 
@@ -243,7 +241,7 @@ void CropWindow::setPlacement(const CropPlacement& placement) {
         m_row >= 0 ? &m_session.model().photos.at(std::size_t(m_row)) : nullptr;
     if (photo)
         m_info->setText(
-            QStringLiteral("相片 %1 × %2\n相框 %3 × %4\n缩放 %5%")
+            tr("相片 %1 × %2\n相框 %3 × %4\n缩放 %5%")
                 .arg(photo->width, photo->height)
                 .arg(number(photo->slotWidth) > 0 ? photo->slotWidth : QStringLiteral("1920"))
                 .arg(number(photo->slotHeight) > 0 ? photo->slotHeight : QStringLiteral("1080"))
@@ -276,7 +274,7 @@ bool CropWindow::applyCrop() {
             bool staged = false;
             photo.templateFolder.toInt(&staged);
             if (!staged || !photo.imageName.startsWith(QStringLiteral("picture_")))
-                return fail(QStringLiteral("相片还没有使用模板，无法剪裁：%1").arg(photo.location));
+                return fail(tr("相片还没有使用模板，无法剪裁：%1").arg(photo.location));
             if (auto ok = stageManualCrop(photo, input, folder); !ok) return ok;
             photo.cropState = PhotoStep::Done;
             photo.manualCrop = input;  // kept for staging again (a saved project)
@@ -292,7 +290,7 @@ bool CropWindow::applyCrop() {
     m_windows.browser().pane(PaneKind::Photos)->refresh();
     m_session.editHistory().record(tr("剪裁相片 %1").arg(row + 1));
     refreshResult();
-    m_status->setText(QStringLiteral("已按当前位置剪裁并保存。"));
+    m_status->setText(tr("已按当前位置剪裁并保存。"));
     return true;
 }
 

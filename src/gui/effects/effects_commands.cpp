@@ -1,5 +1,7 @@
 #include "gui/effects/effects_commands.h"
 
+#include <QCoreApplication>
+
 #include "gui/effects/crop_window.h"
 #include "gui/effects/picture_effects_window.h"
 #include "gui/effects/text_effect_window.h"
@@ -27,7 +29,8 @@ void connectEffectsCommands(Session& session, WindowSet& windows) {
         commands.action(CommandId::CropPhoto), &QAction::triggered, &main,
         [&session, &windows, crop] {
             if (session.model().photos.empty())
-                windows.messageWindow().showMessage(QStringLiteral("没有添加相片文件！"));
+                windows.messageWindow().showMessage(
+                    QCoreApplication::translate("orvane::EffectsCommands", "没有添加相片文件！"));
             else  // on the photo chosen in the photo pane, if any
                 crop->openWindow(windows.browser().currentRow(PaneKind::Photos).value_or(0));
         });

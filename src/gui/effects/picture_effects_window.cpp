@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -20,6 +21,7 @@
 #include "gui/shell/choice_box.h"
 #include "gui/shell/command_button.h"
 #include "gui/shell/file_chooser.h"
+#include "gui/shell/fit_caption.h"
 #include "gui/shell/message_window.h"
 #include "render/album/album_preview.h"
 #include "render/album/album_timeline.h"
@@ -80,7 +82,8 @@ class PictureEffectStage : public QWidget {
             p.drawRect(at.adjusted(0, 0, -1, -1));
         } else {
             p.setPen(Qt::gray);
-            p.drawText(rect(), Qt::AlignCenter, QStringLiteral("请选择图片"));
+            p.drawText(rect(), Qt::AlignCenter,
+                       QCoreApplication::translate("orvane::PictureEffectsWindow", "请选择图片"));
         }
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -123,8 +126,7 @@ class PictureEffectStage : public QWidget {
 };
 
 PictureEffectsWindow::PictureEffectsWindow(Session& session, WindowSet& windows, QWidget* parent)
-    : FramedWindow(QStringLiteral("TFormPictureEffects"), QStringLiteral("画面特效"),
-                   windows.skin(), parent),
+    : FramedWindow(QStringLiteral("TFormPictureEffects"), tr("画面特效"), windows.skin(), parent),
       m_session(session),
       m_windows(windows) {
     buildControls();
@@ -145,57 +147,50 @@ void PictureEffectsWindow::buildControls() {
     auto* form = new QGridLayout;
     top->addLayout(form, 1);
     int row = 0;
-    QPushButton* choose =
-        new CommandButton(QStringLiteral("选择图片"), QStringLiteral("suiButton_xuanze"), c);
+    QPushButton* choose = new CommandButton(tr("选择图片"), QStringLiteral("suiButton_xuanze"), c);
     form->addWidget(choose, row++, 0, 1, 3);
-    m_fileLabel = new QLabel(QStringLiteral("未选择图片"), c);
+    m_fileLabel = new QLabel(tr("未选择图片"), c);
     m_fileLabel->setObjectName(QStringLiteral("Label_wenjian"));
     m_fileLabel->setWordWrap(true);
     form->addWidget(m_fileLabel, row++, 0, 1, 3);
-    form->addWidget(new QLabel(QStringLiteral("开始时间:"), c), row, 0);
-    m_startMinutes = timeCombo(QStringLiteral("suiComboBox_kaishi_fen"), QStringLiteral("分"), c);
-    m_startSeconds = timeCombo(QStringLiteral("suiComboBox_kaishi_miao"), QStringLiteral("秒"), c);
+    form->addWidget(new QLabel(tr("开始时间:"), c), row, 0);
+    m_startMinutes = timeCombo(QStringLiteral("suiComboBox_kaishi_fen"), tr("分"), c);
+    m_startSeconds = timeCombo(QStringLiteral("suiComboBox_kaishi_miao"), tr("秒"), c);
     form->addWidget(m_startMinutes, row, 1);
     form->addWidget(m_startSeconds, row++, 2);
-    form->addWidget(new QLabel(QStringLiteral("结束时间:"), c), row, 0);
-    m_endMinutes = timeCombo(QStringLiteral("suiComboBox_jieshu_fen"), QStringLiteral("分"), c);
-    m_endSeconds = timeCombo(QStringLiteral("suiComboBox_jieshu_miao"), QStringLiteral("秒"), c);
+    form->addWidget(new QLabel(tr("结束时间:"), c), row, 0);
+    m_endMinutes = timeCombo(QStringLiteral("suiComboBox_jieshu_fen"), tr("分"), c);
+    m_endSeconds = timeCombo(QStringLiteral("suiComboBox_jieshu_miao"), tr("秒"), c);
     m_endSeconds->setCurrentIndex(5);
     form->addWidget(m_endMinutes, row, 1);
     form->addWidget(m_endSeconds, row++, 2);
-    m_toEnd = new CheckOption(QStringLiteral("显示到相册结束"),
-                              QStringLiteral("suiCheckBox_daojieshu"), c);
+    m_toEnd = new CheckOption(tr("显示到相册结束"), QStringLiteral("suiCheckBox_daojieshu"), c);
     form->addWidget(m_toEnd, row++, 1, 1, 2);
     m_placeLabel = new QLabel(c);
     m_placeLabel->setObjectName(QStringLiteral("Label_weizhi"));
     form->addWidget(m_placeLabel, row++, 0, 1, 3);
-    auto* hint = new QLabel(QStringLiteral("在左边的画面上拖动图片，或用方向键微调位置。"), c);
+    auto* hint = new QLabel(tr("在左边的画面上拖动图片，或用方向键微调位置。"), c);
     hint->setWordWrap(true);
     form->addWidget(hint, row++, 0, 1, 3);
     form->setRowStretch(row, 1);
 
     m_list = new QTreeWidget(c);
     m_list->setObjectName(QStringLiteral("suiListView_Image"));
-    m_list->setHeaderLabels({QStringLiteral("顺序号"), QStringLiteral("图片"),
-                             QStringLiteral("开始时间"), QStringLiteral("结束时间"),
-                             QStringLiteral("帧数"), QStringLiteral("显示位置")});
+    m_list->setHeaderLabels(
+        {tr("顺序号"), tr("图片"), tr("开始时间"), tr("结束时间"), tr("帧数"), tr("显示位置")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setColumnWidth(0, 60);
-    m_list->setColumnWidth(1, 330);
+    setColumnWidthForTitle(m_list, 0, 60);
+    setColumnWidthForTitle(m_list, 1, 330);
     layout->addWidget(m_list, 1);
 
     auto* buttons = new ButtonRow(c, ButtonRow::Align::Fill);
     layout->addLayout(buttons);
-    QPushButton* add =
-        buttons->addButton(QStringLiteral("添加特效"), QStringLiteral("suiButton_tianjia"));
-    QPushButton* change =
-        buttons->addButton(QStringLiteral("修改特效"), QStringLiteral("suiButton_xiugai"));
-    QPushButton* remove =
-        buttons->addButton(QStringLiteral("删除特效"), QStringLiteral("suiButton_shanchu"));
-    QPushButton* back =
-        buttons->addButton(QStringLiteral("返     回"), QStringLiteral("suiButton_fanhui"));
-    back->setAccessibleName(QStringLiteral("返回"));
+    QPushButton* add = buttons->addButton(tr("添加特效"), QStringLiteral("suiButton_tianjia"));
+    QPushButton* change = buttons->addButton(tr("修改特效"), QStringLiteral("suiButton_xiugai"));
+    QPushButton* remove = buttons->addButton(tr("删除特效"), QStringLiteral("suiButton_shanchu"));
+    QPushButton* back = buttons->addButton(tr("返     回"), QStringLiteral("suiButton_fanhui"));
+    back->setAccessibleName(tr("返回"));
     // Enter does not press a button by surprise.
     for (QPushButton* b : c->findChildren<QPushButton*>()) b->setAutoDefault(false);
 
@@ -233,13 +228,12 @@ void PictureEffectsWindow::openEditor() {
 
 void PictureEffectsWindow::choosePicture() {
     const QString file = m_windows.fileChooser().openFile(
-        this, QStringLiteral("选择画面特效图片"),
-        QStringLiteral("画面特效图片(PNG,JPG)|*.png;*.jpg;*.jpeg;"));
+        this, tr("选择画面特效图片"), tr("画面特效图片(PNG,JPG)|*.png;*.jpg;*.jpeg;"));
     if (file.isEmpty()) return;
     QImageReader reader(file);
     QImage picture = reader.read();
     if (picture.isNull()) {
-        m_windows.messageWindow().showMessage(QStringLiteral("画面特效图片无法读取：%1").arg(file));
+        m_windows.messageWindow().showMessage(tr("画面特效图片无法读取：%1").arg(file));
         return;
     }
     m_file = file;
@@ -254,7 +248,7 @@ void PictureEffectsWindow::setPlacement(QPoint placement) {
     placement.setX(std::clamp(placement.x(), 1 - size.width(), kFrameWidth - 1));
     placement.setY(std::clamp(placement.y(), 1 - size.height(), kFrameHeight - 1));
     m_placement = placement;
-    m_placeLabel->setText(QStringLiteral("显示位置: %1, %2").arg(placement.x()).arg(placement.y()));
+    m_placeLabel->setText(tr("显示位置: %1, %2").arg(placement.x()).arg(placement.y()));
     m_stage->update();
 }
 
@@ -280,7 +274,7 @@ QString PictureEffectsWindow::endTime() const {
 }
 
 Result<PictureEffect> PictureEffectsWindow::currentRow(int seqNo) const {
-    if (m_file.isEmpty()) return fail(QStringLiteral("没有选择画面特效图片！"));
+    if (m_file.isEmpty()) return fail(tr("没有选择画面特效图片！"));
     return makePictureEffect(m_file, startTime(), endTime(),
                              QStringLiteral("%1,%2").arg(m_placement.x()).arg(m_placement.y()),
                              seqNo);
@@ -312,7 +306,7 @@ void PictureEffectsWindow::addEffect() {
 void PictureEffectsWindow::changeEffect() {
     const QList<QTreeWidgetItem*> items = m_list->selectedItems();
     if (items.size() != 1) {
-        m_windows.messageWindow().showMessage(QStringLiteral("没有选中已添加的特效！"));
+        m_windows.messageWindow().showMessage(tr("没有选中已添加的特效！"));
         return;
     }
     const int index = m_list->indexOfTopLevelItem(items.front());
@@ -336,7 +330,7 @@ void PictureEffectsWindow::deleteSelected() {
         if (i >= 0 && std::size_t(i) < drop.size()) drop[std::size_t(i)] = any = true;
     }
     if (!any) {
-        m_windows.messageWindow().showMessage(QStringLiteral("没有选中已添加的特效！"));
+        m_windows.messageWindow().showMessage(tr("没有选中已添加的特效！"));
         return;
     }
     std::vector<PictureEffect> rows;
@@ -349,10 +343,9 @@ void PictureEffectsWindow::refreshList() {
     const QSignalBlocker blocker(m_list);
     m_list->clear();
     for (const PictureEffect& row : m_session.model().pictureEffects)
-        new QTreeWidgetItem(m_list,
-                            {QString::number(row.seqNo), row.decoration, row.startTime,
-                             row.endTime == kNone ? QStringLiteral("相册结束") : row.endTime,
-                             QString::number(row.frames), row.placement});
+        new QTreeWidgetItem(m_list, {QString::number(row.seqNo), row.decoration, row.startTime,
+                                     row.endTime == kNone ? tr("相册结束") : row.endTime,
+                                     QString::number(row.frames), row.placement});
 }
 
 void PictureEffectsWindow::loadRow(int index) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,7 +26,9 @@
 #include "gui/shell/check_option.h"
 #include "gui/shell/choice_box.h"
 #include "gui/shell/command_button.h"
+#include "gui/shell/core_text.h"
 #include "gui/shell/default_button.h"
+#include "gui/shell/fit_caption.h"
 #include "session/edit_history.h"
 #include "session/session.h"
 
@@ -33,7 +36,6 @@ namespace orvane {
 
 namespace {
 
-const QString kDefaultText = QStringLiteral("此处输入文字");
 const QString kDefaultColor = QStringLiteral("clWhite");
 const QString kDefaultFont = QStringLiteral("黑体");
 const QString kDefaultSize = QStringLiteral("10");
@@ -46,7 +48,9 @@ QComboBox* combo(const QString& objectName, const QString& name, QWidget* parent
     return c;
 }
 
-QString styleName(bool on, const QString& shown) { return on ? shown : QStringLiteral("无"); }
+QString styleName(bool on, const QString& shown) {
+    return on ? shown : QCoreApplication::translate("orvane::TextEffectWindow", "无");
+}
 
 // A label's text colour, on a transparent background.
 void paintLabel(QLabel* label, const QColor& colour) {
@@ -58,7 +62,7 @@ void paintLabel(QLabel* label, const QColor& colour) {
 
 TextEffectWindow::TextEffectWindow(Session& session, const Skin& skin, MessageSink showMessage,
                                    QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm3"), QStringLiteral("文字特效"), skin, parent),
+    : FramedWindow(QStringLiteral("TForm3"), tr("文字特效"), skin, parent),
       m_session(session),
       m_showMessage(std::move(showMessage)) {
     for (const TextEffect& row : session.model().textEffects) m_rows.push_back(row);
@@ -104,7 +108,7 @@ void TextEffectWindow::buildControls() {
     m_sample->setObjectName(QStringLiteral("Label_wenzi"));
     m_sample->move(8, 16);
     auto* clockRow = new QHBoxLayout;
-    clockRow->addWidget(new QLabel(QStringLiteral("预览时间:"), c));
+    clockRow->addWidget(new QLabel(tr("预览时间:"), c));
     m_clock = new QLineEdit(QStringLiteral("00:00"), c);
     m_clock->setObjectName(QStringLiteral("Edit_shijian"));
     m_clock->setReadOnly(true);
@@ -134,50 +138,49 @@ void TextEffectWindow::buildControls() {
         return b;
     };
 
-    caption(QStringLiteral("文字内容:"));
+    caption(tr("文字内容:"));
     m_text = new QLineEdit(c);
     m_text->setObjectName(QStringLiteral("suiEdit_wenzi"));
-    m_text->setAccessibleName(QStringLiteral("文字内容"));
+    m_text->setAccessibleName(tr("文字内容"));
     form->addWidget(m_text, row++, 1, 1, 2);
 
-    caption(QStringLiteral("出现时间:"));
+    caption(tr("出现时间:"));
     auto* time = new QHBoxLayout;
-    m_minutes = combo(QStringLiteral("suiComboBox_fen"), QStringLiteral("分"), c);
-    m_seconds = combo(QStringLiteral("suiComboBox_miao"), QStringLiteral("秒"), c);
+    m_minutes = combo(QStringLiteral("suiComboBox_fen"), tr("分"), c);
+    m_seconds = combo(QStringLiteral("suiComboBox_miao"), tr("秒"), c);
     time->addWidget(m_minutes);
     time->addWidget(m_seconds);
     form->addLayout(time, row++, 1, 1, 2);
 
-    caption(QStringLiteral("文字特效:"));
-    m_effects = combo(QStringLiteral("suiComboBox_texiao"), QStringLiteral("文字特效"), c);
+    caption(tr("文字特效:"));
+    m_effects = combo(QStringLiteral("suiComboBox_texiao"), tr("文字特效"), c);
     form->addWidget(m_effects, row, 1);
     QPushButton* effectDefault = defaultButton("suiButton_texiao_moren");
     ++row;
 
-    caption(QStringLiteral("字体颜色:"));
-    m_colors = combo(QStringLiteral("suiComboBox_yanse"), QStringLiteral("字体颜色"), c);
+    caption(tr("字体颜色:"));
+    m_colors = combo(QStringLiteral("suiComboBox_yanse"), tr("字体颜色"), c);
     form->addWidget(m_colors, row, 1);
     QPushButton* colorDefault = defaultButton("suiButton_yanse_moren");
     ++row;
 
-    caption(QStringLiteral("字体名称:"));
-    m_fonts = combo(QStringLiteral("suiComboBox_ziti"), QStringLiteral("字体名称"), c);
+    caption(tr("字体名称:"));
+    m_fonts = combo(QStringLiteral("suiComboBox_ziti"), tr("字体名称"), c);
     form->addWidget(m_fonts, row, 1);
     QPushButton* fontDefault = defaultButton("suiButton_ziti_moren");
     ++row;
 
-    caption(QStringLiteral("字体大小:"));
-    m_sizes = combo(QStringLiteral("suiComboBox_daxiao"), QStringLiteral("字体大小"), c);
+    caption(tr("字体大小:"));
+    m_sizes = combo(QStringLiteral("suiComboBox_daxiao"), tr("字体大小"), c);
     form->addWidget(m_sizes, row, 1);
     QPushButton* sizeDefault = defaultButton("suiButton_daxiao_moren");
     ++row;
 
-    caption(QStringLiteral("字型:"));
+    caption(tr("字型:"));
     auto* styles = new QHBoxLayout;
-    m_bold = new CheckOption(QStringLiteral("粗体"), QStringLiteral("suiCheckBox_cuti"), c);
-    m_italic = new CheckOption(QStringLiteral("斜体"), QStringLiteral("suiCheckBox_xieti"), c);
-    m_underline =
-        new CheckOption(QStringLiteral("下划线"), QStringLiteral("suiCheckBox_xiahuaxian"), c);
+    m_bold = new CheckOption(tr("粗体"), QStringLiteral("suiCheckBox_cuti"), c);
+    m_italic = new CheckOption(tr("斜体"), QStringLiteral("suiCheckBox_xieti"), c);
+    m_underline = new CheckOption(tr("下划线"), QStringLiteral("suiCheckBox_xiahuaxian"), c);
     styles->addWidget(m_bold);
     styles->addWidget(m_italic);
     styles->addWidget(m_underline);
@@ -191,36 +194,31 @@ void TextEffectWindow::buildControls() {
     // The texts added so far.
     m_list = new QTreeWidget(c);
     m_list->setObjectName(QStringLiteral("suiListView_Label_2"));
-    m_list->setAccessibleName(QStringLiteral("文字特效列表"));
-    m_list->setHeaderLabels(
-        {QStringLiteral("文字内容"), QStringLiteral("开始时间"), QStringLiteral("文字特效名称"),
-         QStringLiteral("字体颜色"), QStringLiteral("字体名称"), QStringLiteral("字体大小"),
-         QStringLiteral("粗体字型"), QStringLiteral("斜体字型"), QStringLiteral("下划线字型")});
+    m_list->setAccessibleName(tr("文字特效列表"));
+    m_list->setHeaderLabels({tr("文字内容"), tr("开始时间"), tr("文字特效名称"), tr("字体颜色"),
+                             tr("字体名称"), tr("字体大小"), tr("粗体字型"), tr("斜体字型"),
+                             tr("下划线字型")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setColumnWidth(0, 150);
-    m_list->setColumnWidth(2, 150);
-    for (int i : {1, 3, 4, 5, 6, 7}) m_list->setColumnWidth(i, i == 4 ? 100 : 72);
+    setColumnWidthForTitle(m_list, 0, 150);
+    setColumnWidthForTitle(m_list, 2, 150);
+    for (int i : {1, 3, 4, 5, 6, 7}) setColumnWidthForTitle(m_list, i, i == 4 ? 100 : 72);
     m_list->viewport()->installEventFilter(this);
     layout->addWidget(m_list, 1);
 
     auto* buttons = new ButtonRow(c, ButtonRow::Align::Fill);
     layout->addLayout(buttons);
-    QPushButton* add =
-        buttons->addButton(QStringLiteral("添加特效"), QStringLiteral("suiButton_tianjia"));
-    QPushButton* remove =
-        buttons->addButton(QStringLiteral("删除特效"), QStringLiteral("suiButton_shanchu"));
+    QPushButton* add = buttons->addButton(tr("添加特效"), QStringLiteral("suiButton_tianjia"));
+    QPushButton* remove = buttons->addButton(tr("删除特效"), QStringLiteral("suiButton_shanchu"));
     QPushButton* removeAll =
-        buttons->addButton(QStringLiteral("全部删除"), QStringLiteral("suiButton_quanbushanchu"));
+        buttons->addButton(tr("全部删除"), QStringLiteral("suiButton_quanbushanchu"));
     QPushButton* single =
-        buttons->addButton(QStringLiteral("单个预览"), QStringLiteral("suiButton_dangeyulan"));
-    QPushButton* all =
-        buttons->addButton(QStringLiteral("全部预览"), QStringLiteral("suiButton_quanbuyulan"));
-    m_stop =
-        buttons->addButton(QStringLiteral("停止预览"), QStringLiteral("suiButton_tingzhiyulan"));
-    m_return = buttons->addButton(QStringLiteral("返     回"), QStringLiteral("suiButton_fanhui"));
+        buttons->addButton(tr("单个预览"), QStringLiteral("suiButton_dangeyulan"));
+    QPushButton* all = buttons->addButton(tr("全部预览"), QStringLiteral("suiButton_quanbuyulan"));
+    m_stop = buttons->addButton(tr("停止预览"), QStringLiteral("suiButton_tingzhiyulan"));
+    m_return = buttons->addButton(tr("返     回"), QStringLiteral("suiButton_fanhui"));
     // Enter in the text box adds the text; no other button answers Enter.
     for (QPushButton* b : c->findChildren<QPushButton*>()) b->setAutoDefault(false);
     add->setDefault(true);
@@ -263,15 +261,16 @@ void TextEffectWindow::buildControls() {
 void TextEffectWindow::prepareLists() {
     const QSignalBlocker b1(m_effects), b2(m_colors), b3(m_fonts), b4(m_sizes);
     m_effects->clear();
-    m_effects->addItems(effectNameList());
+    // Shown in the windows' language; the item's data is the project's name.
+    for (const QString& name : effectNameList()) m_effects->addItem(coreText(name), name);
     m_sizes->clear();
     for (int size = 10; size <= 40; ++size) m_sizes->addItem(QString::number(size));
     m_minutes->clear();
     m_seconds->clear();
     for (int i = 0; i < 60; ++i) {
         const QString two = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        m_minutes->addItem(two + QStringLiteral("  分"));
-        m_seconds->addItem(two + QStringLiteral("  秒"));
+        m_minutes->addItem(two + tr("  分"));
+        m_seconds->addItem(two + tr("  秒"));
     }
     m_colors->clear();
     for (const NamedColor& colour : textColorList()) {
@@ -288,7 +287,7 @@ void TextEffectWindow::prepareLists() {
 }
 
 void TextEffectWindow::applyDefaults() {
-    m_text->setText(kDefaultText);
+    m_text->setText(tr("此处输入文字"));
     m_minutes->setCurrentIndex(0);
     m_seconds->setCurrentIndex(0);
     m_effects->setCurrentIndex(0);
@@ -339,7 +338,7 @@ void TextEffectWindow::addEffect() {
     if (m_minutes->currentIndex() >= 0 && m_seconds->currentIndex() >= 0)
         choice.startTime =
             m_minutes->currentText().left(2) + QLatin1Char(':') + m_seconds->currentText().left(2);
-    choice.effectName = m_effects->currentText();
+    choice.effectName = m_effects->currentData().toString();
     choice.colorName = m_colors->currentText();
     choice.fontName = m_fonts->currentText();
     choice.fontSize = m_sizes->currentText();
@@ -367,7 +366,7 @@ std::vector<int> TextEffectWindow::selectedRows() const {
 void TextEffectWindow::deleteSelected() {
     const std::vector<int> selected = selectedRows();
     if (selected.empty()) {
-        m_showMessage(QStringLiteral("没有选中已添加的特效！"));
+        m_showMessage(tr("没有选中已添加的特效！"));
         return;
     }
     // From the last to the first, so the indexes still to go stay valid.
@@ -386,22 +385,21 @@ void TextEffectWindow::rebuildList() {
     m_list->clear();
     for (const TextEffect& row : m_rows) {
         auto* item = new QTreeWidgetItem(
-            m_list, {row.text, row.startTime, row.effectName, row.colorName, row.fontName,
-                     QString::number(row.fontSize), styleName(row.bold, QStringLiteral("粗体")),
-                     styleName(row.italic, QStringLiteral("斜体")),
-                     styleName(row.underline, QStringLiteral("下划线"))});
+            m_list, {row.text, row.startTime, coreText(row.effectName), row.colorName, row.fontName,
+                     QString::number(row.fontSize), styleName(row.bold, tr("粗体")),
+                     styleName(row.italic, tr("斜体")), styleName(row.underline, tr("下划线"))});
         item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
     }
 }
 
 void TextEffectWindow::startSinglePreview() {
     if (m_rows.empty()) {
-        m_showMessage(QStringLiteral("没有添加文字特效!"));
+        m_showMessage(tr("没有添加文字特效!"));
         return;
     }
     const std::vector<int> selected = selectedRows();
     if (selected.empty()) {
-        m_showMessage(QStringLiteral("没有选中已添加的特效！"));
+        m_showMessage(tr("没有选中已添加的特效！"));
         return;
     }
     startPreview(TextMotionPreview::Mode::Single, selected.front());
@@ -409,7 +407,7 @@ void TextEffectWindow::startSinglePreview() {
 
 void TextEffectWindow::startAllPreview() {
     if (m_rows.empty()) {
-        m_showMessage(QStringLiteral("没有添加文字特效!"));
+        m_showMessage(tr("没有添加文字特效!"));
         return;
     }
     startPreview(TextMotionPreview::Mode::All, 0);
@@ -509,7 +507,7 @@ void TextEffectWindow::showGhost(QPoint pos) {
     for (int row : selectedRows())
         lines << QStringLiteral("  %1    %2    %3")
                      .arg(m_rows[std::size_t(row)].text, m_rows[std::size_t(row)].startTime,
-                          m_rows[std::size_t(row)].effectName);
+                          coreText(m_rows[std::size_t(row)].effectName));
     m_ghost->setText(lines.join(QLatin1Char('\n')));
     const QPoint at = m_list->viewport()->mapTo(content(), pos);
     const QPoint listTopLeft = m_list->mapTo(content(), QPoint(0, 0));

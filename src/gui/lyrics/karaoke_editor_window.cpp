@@ -1,5 +1,6 @@
 #include "gui/lyrics/karaoke_editor_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -26,6 +27,7 @@
 #include "gui/shell/button_row.h"
 #include "gui/shell/command_button.h"
 #include "gui/shell/file_chooser.h"
+#include "gui/shell/fit_caption.h"
 #include "gui/shell/message_window.h"
 #include "session/edit_history.h"
 #include "session/session.h"
@@ -44,28 +46,32 @@ QString hourClock(qint64 ms) {
            two(ms / 1000 % 60);
 }
 
-QString used(bool flag) { return flag ? QStringLiteral("使用") : QStringLiteral("无"); }
+QString used(bool flag) {
+    return flag ? QCoreApplication::translate("orvane::KaraokeEditorWindow", "使用")
+                : QCoreApplication::translate("orvane::KaraokeEditorWindow", "无");
+}
 
 QStringList listRow(const KaraokeEntry& e) {
-    return {
-        e.index,
-        e.name,
-        e.colorName,
-        e.fillColorName,
-        e.fontName,
-        QString::number(e.fontSize),
-        used(e.bold),
-        used(e.italic),
-        used(e.underline),
-        e.location,
-        e.script == KaraokeScript::Traditional ? QStringLiteral("繁体") : QStringLiteral("简体")};
+    return {e.index,
+            e.name,
+            e.colorName,
+            e.fillColorName,
+            e.fontName,
+            QString::number(e.fontSize),
+            used(e.bold),
+            used(e.italic),
+            used(e.underline),
+            e.location,
+            e.script == KaraokeScript::Traditional
+                ? QCoreApplication::translate("orvane::KaraokeEditorWindow", "繁体")
+                : QCoreApplication::translate("orvane::KaraokeEditorWindow", "简体")};
 }
 
 }  // namespace
 
 KaraokeEditorWindow::KaraokeEditorWindow(Session& session, const Skin& skin, MediaPlayer& player,
                                          MessageWindow& messages, QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm46"), QStringLiteral("卡拉OK设置"), skin, parent),
+    : FramedWindow(QStringLiteral("TForm46"), tr("卡拉OK设置"), skin, parent),
       m_session(session),
       m_player(player),
       m_messages(messages),
@@ -92,11 +98,11 @@ KaraokeEditorWindow::KaraokeEditorWindow(Session& session, const Skin& skin, Med
     left->addWidget(m_panel);
     m_list = new QTreeWidget(c);
     m_list->setObjectName(QStringLiteral("suiListView_ksc"));
-    m_list->setAccessibleName(q("卡拉OK歌词"));
+    m_list->setAccessibleName(tr("卡拉OK歌词"));
     m_list->setMinimumHeight(160);
     left->addWidget(m_list, 1);
 
-    auto* songCaption = new QLabel(q("选择音乐文件"), c);
+    auto* songCaption = new QLabel(tr("选择音乐文件"), c);
     m_songs = new QListWidget(c);
     m_songs->setObjectName(QStringLiteral("ListBox_yinyue"));
     m_songs->setAccessibleName(songCaption->text());
@@ -111,8 +117,8 @@ KaraokeEditorWindow::KaraokeEditorWindow(Session& session, const Skin& skin, Med
     auto* clock = new QGridLayout;
     clock->setHorizontalSpacing(10);
     clock->setVerticalSpacing(2);
-    auto* currentCaption = new QLabel(q("当前时间"), c);
-    auto* totalCaption = new QLabel(q("总时间"), c);
+    auto* currentCaption = new QLabel(tr("当前时间"), c);
+    auto* totalCaption = new QLabel(tr("总时间"), c);
     m_current = new QLineEdit(kZeroTime, c);
     m_current->setObjectName(QStringLiteral("Edit_dangqian_shijian"));
     m_total = new QLineEdit(kZeroTime, c);
@@ -135,25 +141,30 @@ KaraokeEditorWindow::KaraokeEditorWindow(Session& session, const Skin& skin, Med
 
     auto* preview = new ButtonRow(c, ButtonRow::Align::Fill);
     preview->setSpacing(4);
-    auto* playButton = preview->addButton(q("播放"), QStringLiteral("Button_bofang"));
-    auto* pauseButton = preview->addButton(q("暂停"), QStringLiteral("Button_zanting"));
-    auto* stopButton = preview->addButton(q("停止"), QStringLiteral("Button_tingzhi"));
+    auto* playButton = preview->addButton(tr("播放"), QStringLiteral("Button_bofang"));
+    auto* pauseButton = preview->addButton(tr("暂停"), QStringLiteral("Button_zanting"));
+    auto* stopButton = preview->addButton(tr("停止"), QStringLiteral("Button_tingzhi"));
     right->addLayout(preview);
     right->addSpacing(26);
 
     const auto command = [&](const char* name, const char* caption) {
-        auto* b = new CommandButton(q(caption), q(name), c);
+        auto* b = new CommandButton(tr(caption), q(name), c);
         right->addWidget(b);
         right->addSpacing(6);
         return b;
     };
-    auto* importButton = command("Button_daoru", "导入卡拉OK歌词");
-    auto* removeButton = command("Button_shanchu", "删除歌词");
-    auto* removeAllButton = command("Button_quanshan", "全删歌词");
-    auto* styleButton = command("Button_shezhi", "设置歌词");
-    auto* matchButton = command("Button_pipei", "查看匹配");
+    auto* importButton =
+        command("Button_daoru", QT_TRANSLATE_NOOP("orvane::KaraokeEditorWindow", "导入卡拉OK歌词"));
+    auto* removeButton =
+        command("Button_shanchu", QT_TRANSLATE_NOOP("orvane::KaraokeEditorWindow", "删除歌词"));
+    auto* removeAllButton =
+        command("Button_quanshan", QT_TRANSLATE_NOOP("orvane::KaraokeEditorWindow", "全删歌词"));
+    auto* styleButton =
+        command("Button_shezhi", QT_TRANSLATE_NOOP("orvane::KaraokeEditorWindow", "设置歌词"));
+    auto* matchButton =
+        command("Button_pipei", QT_TRANSLATE_NOOP("orvane::KaraokeEditorWindow", "查看匹配"));
     right->addStretch(1);
-    auto* backButton = new CommandButton(q("返     回"), QStringLiteral("Button_fanhui"), c);
+    auto* backButton = new CommandButton(tr("返     回"), QStringLiteral("Button_fanhui"), c);
     right->addWidget(backButton);
 
     for (CommandButton* b : {playButton, pauseButton, stopButton, importButton, removeButton,
@@ -166,11 +177,11 @@ KaraokeEditorWindow::KaraokeEditorWindow(Session& session, const Skin& skin, Med
 
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setHeaderLabels({q("序号"), q("歌词名称"), q("歌词颜色"), q("渲染颜色"), q("歌词字体"),
-                             q("歌词大小"), q("粗体"), q("斜体"), q("下划线"), q("歌词位置"),
-                             q("简体或繁体")});
+    m_list->setHeaderLabels({tr("序号"), tr("歌词名称"), tr("歌词颜色"), tr("渲染颜色"),
+                             tr("歌词字体"), tr("歌词大小"), tr("粗体"), tr("斜体"), tr("下划线"),
+                             tr("歌词位置"), tr("简体或繁体")});
     const int widths[] = {44, 120, 70, 70, 70, 60, 44, 44, 52, 220, 70};
-    for (int i = 0; i < 11; ++i) m_list->setColumnWidth(i, widths[i]);
+    for (int i = 0; i < 11; ++i) setColumnWidthForTitle(m_list, i, widths[i]);
     m_controls.push_back(m_list);
     m_controls.push_back(m_songs);
     fitContent(kDocumentedSize);
@@ -284,8 +295,8 @@ void KaraokeEditorWindow::importFiles() {
     const QString proposed = toQString(samplesFolder(m_session.folder().root()) / "甜蜜蜜.ksc");
     setControlsEnabled(false);
     const QStringList files = m_chooser().openFiles(
-        this, QStringLiteral("导入卡拉OK歌词"),
-        mediaDialogFilter(QStringLiteral("导入卡拉OK歌词文件 (KSC)"), MediaFileKind::Karaoke),
+        this, tr("导入卡拉OK歌词"),
+        mediaDialogFilter(tr("导入卡拉OK歌词文件 (KSC)"), MediaFileKind::Karaoke),
         QFileInfo::exists(proposed) ? proposed : QString());
     if (!files.isEmpty()) {
         ProjectModel next = m_session.model();
@@ -300,11 +311,11 @@ void KaraokeEditorWindow::importFiles() {
 void KaraokeEditorWindow::clickEntry(int row) {
     const ProjectModel& model = m_session.model();
     if (model.karaoke.empty()) {
-        m_messages.showMessage(QStringLiteral("没有导入卡拉OK歌词！"));
+        m_messages.showMessage(tr("没有导入卡拉OK歌词！"));
         return;
     }
     if (row < 0 || row >= model.karaoke.count()) {
-        m_messages.showMessage(QStringLiteral("没有选中卡拉OK歌词！"));
+        m_messages.showMessage(tr("没有选中卡拉OK歌词！"));
         return;
     }
     m_clicked = row;
@@ -343,14 +354,14 @@ void KaraokeEditorWindow::resetPreview() {
 void KaraokeEditorWindow::removeSelected() {
     const ProjectModel& model = m_session.model();
     if (model.karaoke.empty()) {
-        m_messages.showMessage(QStringLiteral("没有导入卡拉OK歌词文件！"));
+        m_messages.showMessage(tr("没有导入卡拉OK歌词文件！"));
         return;
     }
     std::vector<int> rows;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         if (m_list->topLevelItem(i)->isSelected()) rows.push_back(i);
     if (rows.empty()) {
-        m_messages.showMessage(QStringLiteral("没有选中卡拉OK歌词文件！"));
+        m_messages.showMessage(tr("没有选中卡拉OK歌词文件！"));
         return;
     }
     stopPreview();
@@ -361,12 +372,12 @@ void KaraokeEditorWindow::removeSelected() {
     m_session.commit(std::move(next));
     m_session.editHistory().record(tr("删除卡拉OK歌词"));
     rebuildList();
-    m_messages.showMessage(QStringLiteral("卡拉OK歌词已经删除！"));
+    m_messages.showMessage(tr("卡拉OK歌词已经删除！"));
 }
 
 void KaraokeEditorWindow::removeAll() {
     if (m_session.model().karaoke.empty()) {
-        m_messages.showMessage(QStringLiteral("没有导入卡拉OK歌词文件！"));
+        m_messages.showMessage(tr("没有导入卡拉OK歌词文件！"));
         return;
     }
     stopPreview();
@@ -377,17 +388,17 @@ void KaraokeEditorWindow::removeAll() {
     m_session.commit(std::move(next));
     m_session.editHistory().record(tr("删除全部卡拉OK歌词"));
     rebuildList();
-    m_messages.showMessage(QStringLiteral("导入的卡拉OK歌词已全部删除！"));
+    m_messages.showMessage(tr("导入的卡拉OK歌词已全部删除！"));
 }
 
 void KaraokeEditorWindow::editStyle() {
     const ProjectModel& model = m_session.model();
     if (model.karaoke.empty()) {
-        m_messages.showMessage(QStringLiteral("没有导入卡拉OK歌词文件！"));
+        m_messages.showMessage(tr("没有导入卡拉OK歌词文件！"));
         return;
     }
     if (m_clicked < 0 || m_clicked >= model.karaoke.count() || !m_style) {
-        m_messages.showMessage(QStringLiteral("没有选中卡拉OK歌词文件！"));
+        m_messages.showMessage(tr("没有选中卡拉OK歌词文件！"));
         return;
     }
     const int row = m_clicked;
@@ -429,11 +440,11 @@ void KaraokeEditorWindow::chooseSong(int row) {
 void KaraokeEditorWindow::play() {
     const ProjectModel& model = m_session.model();
     if (model.karaoke.empty()) {
-        m_messages.showMessage(QStringLiteral("没有导入卡拉OK歌词文件！"));
+        m_messages.showMessage(tr("没有导入卡拉OK歌词文件！"));
         return;
     }
     if (m_song < 0 || m_player.fileName().isEmpty()) {
-        m_messages.showMessage(QStringLiteral("没有选择音乐文件！"));
+        m_messages.showMessage(tr("没有选择音乐文件！"));
         return;
     }
     // With no entry clicked yet the first one is previewed.

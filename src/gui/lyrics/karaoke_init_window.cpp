@@ -8,9 +8,9 @@
 namespace orvane {
 
 KaraokeInitWindow::KaraokeInitWindow(const Skin& skin, QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm47"), QStringLiteral("卡拉OK设置"), skin, parent) {
+    : FramedWindow(QStringLiteral("TForm47"), tr("卡拉OK设置"), skin, parent) {
     setContentSize(QSize(300, 70));
-    auto* text = new QLabel(QStringLiteral("卡拉OK设置初始化......"), content());
+    auto* text = new QLabel(tr("卡拉OK设置初始化......"), content());
     text->setObjectName(QStringLiteral("Label_chushihua"));
     text->setGeometry(20, 20, 260, 28);
 }

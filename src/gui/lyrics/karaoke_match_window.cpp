@@ -7,23 +7,22 @@
 #include "audio/karaoke_files.h"
 #include "gui/lyrics/lyric_controls.h"
 #include "gui/shell/command_button.h"
+#include "gui/shell/fit_caption.h"
 
 namespace orvane {
 
 KaraokeMatchWindow::KaraokeMatchWindow(const Skin& skin, QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm51"), QStringLiteral("查看匹配"), skin, parent) {
+    : FramedWindow(QStringLiteral("TForm51"), tr("查看匹配"), skin, parent) {
     setContentSize(QSize(560, 340));
     m_list = new QTreeWidget(content());
     m_list->setObjectName(QStringLiteral("ListView_pipei"));
     m_list->setGeometry(10, 8, 540, 284);
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("序号"), QStringLiteral("音乐文件"),
-                             QStringLiteral("对应"), QStringLiteral("歌词文件")});
-    m_list->setColumnWidth(0, 50);
-    m_list->setColumnWidth(1, 210);
-    m_list->setColumnWidth(2, 60);
-    auto* ok =
-        new CommandButton(QStringLiteral("确定"), QStringLiteral("Button_queding"), content());
+    m_list->setHeaderLabels({tr("序号"), tr("音乐文件"), tr("对应"), tr("歌词文件")});
+    setColumnWidthForTitle(m_list, 0, 50);
+    setColumnWidthForTitle(m_list, 1, 210);
+    setColumnWidthForTitle(m_list, 2, 60);
+    auto* ok = new CommandButton(tr("确定"), QStringLiteral("Button_queding"), content());
     ok->setGeometry(455, 302, 95, 28);
     ok->setDefault(true);
     pointAtButtons(content());

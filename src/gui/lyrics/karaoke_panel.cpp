@@ -24,7 +24,7 @@ KaraokePanel::KaraokePanel(QWidget* parent)
     setFixedSize(kSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
-    setToolTip(QStringLiteral("拖动歌词行可改变卡拉OK歌词在相册中的位置"));
+    setToolTip(tr("拖动歌词行可改变卡拉OK歌词在相册中的位置"));
     setLook(KaraokeEntry{});
 }
 
@@ -93,8 +93,8 @@ void KaraokePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintRow(painter, m_timeline.rowA(), rowARect(), QStringLiteral("第一行歌词 (拖动改变位置)"));
-    paintRow(painter, m_timeline.rowB(), rowBRect(), QStringLiteral("第二行歌词 (上下拖动)"));
+    paintRow(painter, m_timeline.rowA(), rowARect(), tr("第一行歌词 (拖动改变位置)"));
+    paintRow(painter, m_timeline.rowB(), rowBRect(), tr("第二行歌词 (上下拖动)"));
 }
 
 void KaraokePanel::mousePressEvent(QMouseEvent* event) {

@@ -23,7 +23,7 @@ constexpr int kDefaultGap = 8;  // at least, between a group's controls and its 
 }  // namespace
 
 KaraokeStyleWindow::KaraokeStyleWindow(const Skin& skin, QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm48"), QStringLiteral("卡拉OK设置"), skin, parent) {
+    : FramedWindow(QStringLiteral("TForm48"), tr("卡拉OK设置"), skin, parent) {
     QWidget* c = content();
     const auto q = [](const char* s) { return QString::fromUtf8(s); };
 
@@ -35,34 +35,40 @@ KaraokeStyleWindow::KaraokeStyleWindow(const Skin& skin, QWidget* parent)
     const SettingGroupLook look{kGroupWidth, kDefaultGap, 12};
     const auto group = [&](const char* name, const char* caption, const char* defaultName,
                            std::initializer_list<SettingControl> controls) {
-        return addSettingGroup(column, look, q(name), q(caption), q(defaultName), controls);
+        return addSettingGroup(column, look, q(name), tr(caption), q(defaultName), controls);
     };
-    m_colour = makeColourBox(c, QStringLiteral("ColorBox_geci_yanse"), q("歌词颜色"));
+    m_colour = makeColourBox(c, QStringLiteral("ColorBox_geci_yanse"), tr("歌词颜色"));
     QPushButton* colourDefault =
-        group("GroupBox_yanse", "歌词颜色", "Button_moren_yanse", {{m_colour, kBoxWidth}});
-    m_fill = makeColourBox(c, QStringLiteral("ColorBox_xuanran_yanse"), q("渲染颜色"));
+        group("GroupBox_yanse", QT_TRANSLATE_NOOP("orvane::KaraokeStyleWindow", "歌词颜色"),
+              "Button_moren_yanse", {{m_colour, kBoxWidth}});
+    m_fill = makeColourBox(c, QStringLiteral("ColorBox_xuanran_yanse"), tr("渲染颜色"));
     QPushButton* fillDefault =
-        group("GroupBox_xuanran", "渲染颜色", "Button_moren_xuanran", {{m_fill, kBoxWidth}});
-    m_font = makeFontBox(c, QStringLiteral("ComboBox_geci_ziti"), q("歌词字体"));
+        group("GroupBox_xuanran", QT_TRANSLATE_NOOP("orvane::KaraokeStyleWindow", "渲染颜色"),
+              "Button_moren_xuanran", {{m_fill, kBoxWidth}});
+    m_font = makeFontBox(c, QStringLiteral("ComboBox_geci_ziti"), tr("歌词字体"));
     QPushButton* fontDefault =
-        group("GroupBox_ziti", "歌词字体", "Button_moren_ziti", {{m_font, kBoxWidth}});
-    m_size = makeSizeBox(c, QStringLiteral("ComboBox_geci_daxiao"), q("歌词大小"));
+        group("GroupBox_ziti", QT_TRANSLATE_NOOP("orvane::KaraokeStyleWindow", "歌词字体"),
+              "Button_moren_ziti", {{m_font, kBoxWidth}});
+    m_size = makeSizeBox(c, QStringLiteral("ComboBox_geci_daxiao"), tr("歌词大小"));
     QPushButton* sizeDefault =
-        group("GroupBox_daxiao", "歌词大小", "Button_moren_daxiao", {{m_size, kBoxWidth}});
+        group("GroupBox_daxiao", QT_TRANSLATE_NOOP("orvane::KaraokeStyleWindow", "歌词大小"),
+              "Button_moren_daxiao", {{m_size, kBoxWidth}});
 
-    m_bold = new CheckOption(q("粗体"), QStringLiteral("CheckBox_cuti"), c);
-    m_italic = new CheckOption(q("斜体"), QStringLiteral("CheckBox_xieti"), c);
-    m_underline = new CheckOption(q("下划线"), QStringLiteral("CheckBox_xiahuaxian"), c);
-    QPushButton* styleDefault = group("GroupBox_zixing", "歌词字型", "Button_moren_zixing",
-                                      {{m_bold, 64}, {m_italic, 64}, {m_underline, 76}});
+    m_bold = new CheckOption(tr("粗体"), QStringLiteral("CheckBox_cuti"), c);
+    m_italic = new CheckOption(tr("斜体"), QStringLiteral("CheckBox_xieti"), c);
+    m_underline = new CheckOption(tr("下划线"), QStringLiteral("CheckBox_xiahuaxian"), c);
+    QPushButton* styleDefault =
+        group("GroupBox_zixing", QT_TRANSLATE_NOOP("orvane::KaraokeStyleWindow", "歌词字型"),
+              "Button_moren_zixing", {{m_bold, 64}, {m_italic, 64}, {m_underline, 76}});
 
-    m_simplified = new QRadioButton(q("简体文字"), c);
+    m_simplified = new QRadioButton(tr("简体文字"), c);
     m_simplified->setObjectName(QStringLiteral("RadioButton_jianti"));
-    m_traditional = new QRadioButton(q("繁体文字"), c);
+    m_traditional = new QRadioButton(tr("繁体文字"), c);
     m_traditional->setObjectName(QStringLiteral("RadioButton_fanti"));
     for (QRadioButton* r : {m_simplified, m_traditional}) r->setAccessibleName(r->text());
-    QPushButton* scriptDefault = group("GroupBox_wenzi", "简体或繁体", "Button_moren_wenzi",
-                                       {{m_simplified, 96}, {m_traditional, 96}});
+    QPushButton* scriptDefault =
+        group("GroupBox_wenzi", QT_TRANSLATE_NOOP("orvane::KaraokeStyleWindow", "简体或繁体"),
+              "Button_moren_wenzi", {{m_simplified, 96}, {m_traditional, 96}});
 
     auto* buttons = new ButtonRow(c);
     buttons->setSpacing(10);
@@ -70,8 +76,8 @@ KaraokeStyleWindow::KaraokeStyleWindow(const Skin& skin, QWidget* parent)
     column->addSpacing(4);
     column->addLayout(buttons);
     column->addStretch(1);
-    QPushButton* ok = buttons->addButton(q("确定"), QStringLiteral("Button_queding"));
-    QPushButton* cancel = buttons->addButton(q("取消"), QStringLiteral("Button_quxiao"));
+    QPushButton* ok = buttons->addButton(tr("确定"), QStringLiteral("Button_queding"));
+    QPushButton* cancel = buttons->addButton(tr("取消"), QStringLiteral("Button_quxiao"));
     ok->setDefault(true);
     pointAtButtons(c);
     fitContent(kDocumentedSize);

@@ -1,6 +1,7 @@
 #include "gui/lyrics/lyric_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "gui/lyrics/karaoke_editor_window.h"
 #include "gui/lyrics/karaoke_init_window.h"
@@ -38,7 +39,8 @@ void connectLyricCommands(WindowSet& windows, Session& session, const LyricWindo
         if (const std::optional<int> row = browser->currentRow(PaneKind::Lyrics))
             lyric.lyricSettings->editLyric(*row);
         else
-            messages->showMessage(QStringLiteral("没有选中歌词文件！"));
+            messages->showMessage(
+                QCoreApplication::translate("orvane::LyricCommands", "没有选中歌词文件！"));
     });
     QObject::connect(browser, &MediaBrowser::itemActivated, browser, [lyric](PaneKind pane, int) {
         if (pane == PaneKind::Music)

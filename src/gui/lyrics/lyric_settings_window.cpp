@@ -1,6 +1,7 @@
 #include "gui/lyrics/lyric_settings_window.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,25 +30,30 @@ constexpr QSize kDefaultButtonSize(70, 26);
 constexpr QSize kCommandSize(95, 28);
 constexpr int kBoxWidth = 200;
 constexpr int kDefaultGap = 6;  // at least, between a group's controls and its "默认" button
-const QString kSampleText = QStringLiteral("此处歌词内容");
+QString sampleText() {
+    return QCoreApplication::translate("orvane::LyricSettingsWindow", "此处歌词内容");
+}
 
 struct Placement {
     const char* key;
     const char* caption;
     const char* name;
 };
-constexpr Placement kHorizontal[] = {{"zuobian", "左边", "RadioButton_zuobian"},
-                                     {"juzhong", "居中", "RadioButton_juzhong"},
-                                     {"youbian", "右边", "RadioButton_youbian"}};
-constexpr Placement kVertical[] = {{"shangmian", "上面", "RadioButton_shangmian"},
-                                   {"zhongjian", "中间", "RadioButton_zhongjian"},
-                                   {"xiamian", "下面", "RadioButton_xiamian"}};
+constexpr Placement kHorizontal[] = {
+    {"zuobian", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "左边"), "RadioButton_zuobian"},
+    {"juzhong", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "居中"), "RadioButton_juzhong"},
+    {"youbian", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "右边"), "RadioButton_youbian"}};
+constexpr Placement kVertical[] = {
+    {"shangmian", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "上面"),
+     "RadioButton_shangmian"},
+    {"zhongjian", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "中间"),
+     "RadioButton_zhongjian"},
+    {"xiamian", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "下面"), "RadioButton_xiamian"}};
 
 }  // namespace
 
 LyricSettingsWindow::LyricSettingsWindow(Session& session, const Skin& skin, QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm16"), QStringLiteral("歌词设置"), skin, parent),
-      m_session(session) {
+    : FramedWindow(QStringLiteral("TForm16"), tr("歌词设置"), skin, parent), m_session(session) {
     QWidget* c = content();
     const auto q = [](const char* s) { return QString::fromUtf8(s); };
 
@@ -67,27 +73,31 @@ LyricSettingsWindow::LyricSettingsWindow(Session& session, const Skin& skin, QWi
     const SettingGroupLook look{kGroupWidth, kDefaultGap, 10};
     const auto groupRow = [&](const char* name, const char* caption, const char* defaultName,
                               std::initializer_list<SettingControl> controls) {
-        return addSettingGroup(groups, look, q(name), q(caption), q(defaultName), controls);
+        return addSettingGroup(groups, look, q(name), tr(caption), q(defaultName), controls);
     };
-    m_colour = makeColourBox(c, QStringLiteral("ColorBox_geci_yanse"), q("歌词颜色"));
+    m_colour = makeColourBox(c, QStringLiteral("ColorBox_geci_yanse"), tr("歌词颜色"));
     auto* colourDefault =
-        groupRow("GroupBox_yanse", "歌词颜色", "Button_moren_yanse", {{m_colour, kBoxWidth}});
-    m_font = makeFontBox(c, QStringLiteral("ComboBox_geci_ziti"), q("歌词字体"));
+        groupRow("GroupBox_yanse", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "歌词颜色"),
+                 "Button_moren_yanse", {{m_colour, kBoxWidth}});
+    m_font = makeFontBox(c, QStringLiteral("ComboBox_geci_ziti"), tr("歌词字体"));
     auto* fontDefault =
-        groupRow("GroupBox_ziti", "歌词字体", "Button_moren_ziti", {{m_font, kBoxWidth}});
-    m_size = makeSizeBox(c, QStringLiteral("ComboBox_geci_daxiao"), q("歌词大小"));
+        groupRow("GroupBox_ziti", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "歌词字体"),
+                 "Button_moren_ziti", {{m_font, kBoxWidth}});
+    m_size = makeSizeBox(c, QStringLiteral("ComboBox_geci_daxiao"), tr("歌词大小"));
     auto* sizeDefault =
-        groupRow("GroupBox_daxiao", "歌词大小", "Button_moren_daxiao", {{m_size, kBoxWidth}});
+        groupRow("GroupBox_daxiao", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "歌词大小"),
+                 "Button_moren_daxiao", {{m_size, kBoxWidth}});
 
-    m_bold = new CheckOption(q("粗体"), QStringLiteral("CheckBox_cuti"), c);
-    m_italic = new CheckOption(q("斜体"), QStringLiteral("CheckBox_xieti"), c);
-    m_underline = new CheckOption(q("下划线"), QStringLiteral("CheckBox_xiahuaxian"), c);
-    auto* styleDefault = groupRow("GroupBox_zixing", "歌词字型", "Button_moren_zixing",
-                                  {{m_bold, 64}, {m_italic, 64}, {m_underline, 72}});
+    m_bold = new CheckOption(tr("粗体"), QStringLiteral("CheckBox_cuti"), c);
+    m_italic = new CheckOption(tr("斜体"), QStringLiteral("CheckBox_xieti"), c);
+    m_underline = new CheckOption(tr("下划线"), QStringLiteral("CheckBox_xiahuaxian"), c);
+    auto* styleDefault =
+        groupRow("GroupBox_zixing", QT_TRANSLATE_NOOP("orvane::LyricSettingsWindow", "歌词字型"),
+                 "Button_moren_zixing", {{m_bold, 64}, {m_italic, 64}, {m_underline, 72}});
 
     // Placement: the horizontal and the vertical choices on two rows, each
     // row with its own "默认" button.
-    auto* placeGroup = new CaptionedGroup(q("歌词位置"), QStringLiteral("GroupBox_weizhi"), c);
+    auto* placeGroup = new CaptionedGroup(tr("歌词位置"), QStringLiteral("GroupBox_weizhi"), c);
     groups->addWidget(placeGroup);
     groups->addStretch(1);
     auto* place = new QGridLayout(placeGroup);
@@ -99,7 +109,7 @@ LyricSettingsWindow::LyricSettingsWindow(Session& session, const Skin& skin, QWi
     const auto radios = [&](const Placement(&list)[3], int row) {
         auto* group = new QButtonGroup(this);
         for (int i = 0; i < 3; ++i) {
-            auto* r = new QRadioButton(q(list[i].caption), placeGroup);
+            auto* r = new QRadioButton(tr(list[i].caption), placeGroup);
             r->setObjectName(q(list[i].name));
             r->setAccessibleName(r->text());
             r->setProperty("key", q(list[i].key));
@@ -112,9 +122,9 @@ LyricSettingsWindow::LyricSettingsWindow(Session& session, const Skin& skin, QWi
     m_hAlign = radios(kHorizontal, 0);
     m_vAlign = radios(kVertical, 1);
     auto* hDefault =
-        new DefaultButton(q("歌词位置"), QStringLiteral("Button_moren_shuiping"), placeGroup);
+        new DefaultButton(tr("歌词位置"), QStringLiteral("Button_moren_shuiping"), placeGroup);
     auto* vDefault =
-        new DefaultButton(q("歌词位置"), QStringLiteral("Button_moren_chuizhi"), placeGroup);
+        new DefaultButton(tr("歌词位置"), QStringLiteral("Button_moren_chuizhi"), placeGroup);
     for (DefaultButton* b : {hDefault, vDefault}) b->setLeastSize(kDefaultButtonSize);
     place->addWidget(hDefault, 0, 4);
     place->addWidget(vDefault, 1, 4);
@@ -135,16 +145,16 @@ LyricSettingsWindow::LyricSettingsWindow(Session& session, const Skin& skin, QWi
     first.font = QFont(QStringLiteral("宋体"));
     first.font.setPixelSize(12);
     first.color = Qt::white;
-    first.rect = QRect(QPoint(0, 0), QFontMetrics(first.font).size(0, kSampleText));
-    m_sample->apply(kSampleText, first);
+    first.rect = QRect(QPoint(0, 0), QFontMetrics(first.font).size(0, sampleText()));
+    m_sample->apply(sampleText(), first);
 
     auto* buttons = new ButtonRow(c);
     buttons->setSpacing(10);
     buttons->setLeastButtonSize(kCommandSize);
     right->addLayout(buttons);
     right->addStretch(1);
-    QPushButton* ok = buttons->addButton(q("确定"), QStringLiteral("Button_queding"));
-    QPushButton* cancel = buttons->addButton(q("取消"), QStringLiteral("Button_quxiao"));
+    QPushButton* ok = buttons->addButton(tr("确定"), QStringLiteral("Button_queding"));
+    QPushButton* cancel = buttons->addButton(tr("取消"), QStringLiteral("Button_quxiao"));
     ok->setDefault(true);
     pointAtButtons(c);
     fitContent(kDocumentedSize);
@@ -235,8 +245,8 @@ LyricEntry LyricSettingsWindow::chosen() const {
 
 void LyricSettingsWindow::updateSample() {
     const LyricLabel label =
-        styleLyricLabel(chosen(), kSampleText, kSampleArea, kLyricSampleWidth, m_sample->pos());
-    m_sample->apply(kSampleText, label);
+        styleLyricLabel(chosen(), sampleText(), kSampleArea, kLyricSampleWidth, m_sample->pos());
+    m_sample->apply(sampleText(), label);
 }
 
 void LyricSettingsWindow::store() {

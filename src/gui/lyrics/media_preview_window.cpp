@@ -33,8 +33,7 @@ MediaPreviewWindow::MediaPreviewWindow(Variant variant, Session& session, const 
                                        QWidget* parent)
     : FramedWindow(
           variant == Variant::Music ? QStringLiteral("TForm28") : QStringLiteral("TForm29"),
-          variant == Variant::Music ? QStringLiteral("音乐预览") : QStringLiteral("歌词预览"), skin,
-          parent),
+          variant == Variant::Music ? tr("音乐预览") : tr("歌词预览"), skin, parent),
       m_variant(variant),
       m_session(session),
       m_player(player),
@@ -42,11 +41,11 @@ MediaPreviewWindow::MediaPreviewWindow(Variant variant, Session& session, const 
     setContentSize(QSize(919, 480));
     QWidget* c = content();
 
-    makeCaption(c, QStringLiteral("选择音乐文件"), QRect(10, 8, 200, 20));
+    makeCaption(c, tr("选择音乐文件"), QRect(10, 8, 200, 20));
     m_songs = new QListWidget(c);
     m_songs->setObjectName(QStringLiteral("ListBox_yinyue"));
     m_songs->setGeometry(10, 30, 210, 170);
-    makeCaption(c, QStringLiteral("选择歌词文件"), QRect(10, 208, 200, 20));
+    makeCaption(c, tr("选择歌词文件"), QRect(10, 208, 200, 20));
     m_lyrics = new QListWidget(c);
     m_lyrics->setObjectName(QStringLiteral("ListBox_geci"));
     m_lyrics->setGeometry(10, 230, 210, 170);
@@ -58,12 +57,12 @@ MediaPreviewWindow::MediaPreviewWindow(Variant variant, Session& session, const 
     m_area->setStyleSheet(QStringLiteral("#Panel_geci { background: black; }"));
     m_lyricLabel = new LyricLabelWidget(QStringLiteral("Label_geci"), m_area);
 
-    makeCaption(c, QStringLiteral("音乐文件"), QRect(230, 412, 60, 24));
+    makeCaption(c, tr("音乐文件"), QRect(230, 412, 60, 24));
     m_songName = new QLineEdit(c);
     m_songName->setObjectName(QStringLiteral("Edit_yinyue"));
     m_songName->setReadOnly(true);
     m_songName->setGeometry(292, 410, 250, 26);
-    makeCaption(c, QStringLiteral("歌词文件"), QRect(556, 412, 60, 24));
+    makeCaption(c, tr("歌词文件"), QRect(556, 412, 60, 24));
     m_lyricName = new QLineEdit(c);
     m_lyricName->setObjectName(QStringLiteral("Edit_geci"));
     m_lyricName->setReadOnly(true);
@@ -79,15 +78,13 @@ MediaPreviewWindow::MediaPreviewWindow(Variant variant, Session& session, const 
     m_total = makeCaption(c, kZero, QRect(862, 412, 48, 24));
     m_total->setObjectName(QStringLiteral("Label_zong_shijian"));
 
-    auto* playButton = new CommandButton(
-        variant == Variant::Music ? QStringLiteral("播放音乐") : QStringLiteral("预览歌词"),
-        QStringLiteral("Button_bofang"), c);
+    auto* playButton =
+        new CommandButton(variant == Variant::Music ? tr("播放音乐") : tr("预览歌词"),
+                          QStringLiteral("Button_bofang"), c);
     playButton->setGeometry(10, 410, 100, 28);
-    auto* stopButton =
-        new CommandButton(QStringLiteral("停止播放"), QStringLiteral("Button_tingzhi"), c);
+    auto* stopButton = new CommandButton(tr("停止播放"), QStringLiteral("Button_tingzhi"), c);
     stopButton->setGeometry(120, 410, 100, 28);
-    auto* back =
-        new CommandButton(QStringLiteral("返        回"), QStringLiteral("Button_fanhui"), c);
+    auto* back = new CommandButton(tr("返        回"), QStringLiteral("Button_fanhui"), c);
     back->setGeometry(10, 446, 210, 28);
     pointAtButtons(c);
 
@@ -106,17 +103,16 @@ MediaPreviewWindow::MediaPreviewWindow(Variant variant, Session& session, const 
 void MediaPreviewWindow::openPreview() {
     const ProjectModel& model = m_session.model();
     if (m_variant == Variant::Music && model.music.empty()) {
-        m_messages.showMessage(QStringLiteral("没有添加音乐文件,不能音乐预览！"));
+        m_messages.showMessage(tr("没有添加音乐文件,不能音乐预览！"));
         return;
     }
     if (m_variant == Variant::Lyric) {
         if (model.lyrics.empty()) {
-            m_messages.showMessage(QStringLiteral("没有添加歌词文件,不能歌词预览！"));
+            m_messages.showMessage(tr("没有添加歌词文件,不能歌词预览！"));
             return;
         }
         if (model.music.empty()) {
-            m_messages.showMessage(
-                QStringLiteral("没有找到音乐文件,添加音乐文件后再进行歌词预览！"));
+            m_messages.showMessage(tr("没有找到音乐文件,添加音乐文件后再进行歌词预览！"));
             return;
         }
     }
@@ -177,17 +173,16 @@ void MediaPreviewWindow::chooseLyric(int row) {
 
 void MediaPreviewWindow::play() {
     if (m_variant == Variant::Music && m_song < 0) {
-        m_messages.showMessage(QStringLiteral("没有选择音乐文件！"));
+        m_messages.showMessage(tr("没有选择音乐文件！"));
         return;
     }
     if (m_variant == Variant::Lyric) {
         if (m_lyric < 0) {
-            m_messages.showMessage(QStringLiteral("没有选择歌词文件！"));
+            m_messages.showMessage(tr("没有选择歌词文件！"));
             return;
         }
         if (m_song < 0) {
-            m_messages.showMessage(
-                QStringLiteral("没有选择音乐文件！选择音乐文件后再进行歌词预览"));
+            m_messages.showMessage(tr("没有选择音乐文件！选择音乐文件后再进行歌词预览"));
             return;
         }
     }

@@ -46,17 +46,16 @@ EditCommands::EditCommands(Session& session, WindowSet& windows, QObject* parent
 void EditCommands::refreshActions() {
     const QUndoStack& stack = m_history.stack();
     Commands& commands = m_windows.mainWindow().commands();
-    const auto show = [](QAction* action, bool can, const QString& caption, const QString& step,
-                         const QString& nothing) {
+    const auto show = [](QAction* action, bool can, const QString& hint, CommandId id) {
         action->setEnabled(can);
-        const QString hint = can ? QStringLiteral("%1：%2").arg(caption, step) : nothing;
-        action->setToolTip(hint);
-        action->setStatusTip(hint);
+        const QString text = can ? hint : Commands::tr(commandInfo(id).hint);
+        action->setToolTip(text);
+        action->setStatusTip(text);
     };
-    show(commands.action(CommandId::Undo), stack.canUndo(), QStringLiteral("撤销"),
-         stack.undoText(), QString::fromUtf8(commandInfo(CommandId::Undo).hint));
-    show(commands.action(CommandId::Redo), stack.canRedo(), QStringLiteral("重做"),
-         stack.redoText(), QString::fromUtf8(commandInfo(CommandId::Redo).hint));
+    show(commands.action(CommandId::Undo), stack.canUndo(), tr("撤销：%1").arg(stack.undoText()),
+         CommandId::Undo);
+    show(commands.action(CommandId::Redo), stack.canRedo(), tr("重做：%1").arg(stack.redoText()),
+         CommandId::Redo);
 }
 
 }  // namespace orvane

@@ -11,6 +11,8 @@
 #include <QShortcut>
 
 #include "base/album_settings.h"
+#include "gui/shell/core_text.h"
+#include "gui/shell/fit_caption.h"
 #include "gui/shell/hot_label.h"
 #include "gui/shell/skin.h"
 #include "gui/shell/skin_picture.h"
@@ -77,23 +79,19 @@ constexpr std::array<const char*, kTitleButtonCount> kTitlePictureNames{
     "Image_zhujiemian_3", "Image_zhujiemian_4", "Image_zhujiemian_5", "Image_zhujiemian_6"};
 constexpr std::array<const char*, kTitleButtonCount> kTitleLabelNames{
     "Label_guanbi", "Label_quanping", "Label_huanyuan", "Label_kaishibuju"};
-constexpr std::array<const char*, kTitleButtonCount> kTitleCaptions{"关闭", "全屏", "还原",
-                                                                    "开始布局"};
-constexpr std::array<const char*, kTitleButtonCount> kTitleHints{"退出软件", "全屏", "窗体放大",
-                                                                 "启动窗体"};
+constexpr std::array<const char*, kTitleButtonCount> kTitleCaptions{
+    QT_TRANSLATE_NOOP("orvane::MainWindow", "关闭"),
+    QT_TRANSLATE_NOOP("orvane::MainWindow", "全屏"),
+    QT_TRANSLATE_NOOP("orvane::MainWindow", "还原"),
+    QT_TRANSLATE_NOOP("orvane::MainWindow", "开始布局")};
+constexpr std::array<const char*, kTitleButtonCount> kTitleHints{
+    QT_TRANSLATE_NOOP("orvane::MainWindow", "退出软件"),
+    QT_TRANSLATE_NOOP("orvane::MainWindow", "全屏"),
+    QT_TRANSLATE_NOOP("orvane::MainWindow", "窗体放大"),
+    QT_TRANSLATE_NOOP("orvane::MainWindow", "启动窗体")};
 constexpr std::array<SkinPart, kTitleButtonCount> kTitleParts{
     SkinPart::CloseButton, SkinPart::FullScreenButton, SkinPart::RestoreButton,
     SkinPart::StartLayoutButton};
-
-const QString kHelpText = QStringLiteral(
-    "使用方法\n\n"
-    "1. 点击“添加相片”选择照片，软件按照片的横竖自动套用模板。\n\n"
-    "2. 点击“添加音乐”“添加歌词”加入背景音乐和歌词，歌词按顺序绑定到音乐。\n\n"
-    "3. 拖动缩略图可以调整相片、音乐和歌词的顺序。\n\n"
-    "4. “相册长度”“文字特效”“画面特效”“其它设置”调整相册的效果。\n\n"
-    "5. 点击 VCD、SVCD、DVD、AVI、MP4 或“序列图”制作相册。\n\n"
-    "6. “保存工程”（Ctrl+S）把整个相册存成一个工程文件，下次用“打开工程”（Ctrl+O）接着做。\n\n"
-    "双击标题栏在全屏与开始布局之间切换；Ctrl+Q 退出本软件。");
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 
@@ -122,7 +120,7 @@ MainWindow::MainWindow(Session& session, const Skin& skin, QWidget* parent)
     buildLeftColumn();
     m_panes = new QWidget(this);
     m_panes->setObjectName(QStringLiteral("Panel_panes"));
-    m_panes->setAccessibleName(QStringLiteral("相片区域"));
+    m_panes->setAccessibleName(tr("相片区域"));
     buildSidePanels();
     buildBottomStrip();
 
@@ -194,8 +192,8 @@ void MainWindow::buildTitleBar() {
         picture->setPicture(m_skin.slice(kTitleParts[k]));
         m_titleButtons[k] = picture;
         // Its hint ("退出软件", …) is shown by the text hint window.
-        auto* label = new HotLabel(q(kTitleLabelNames[k]), q(kTitleCaptions[k]), QString(), this);
-        label->setAccessibleDescription(q(kTitleHints[k]));
+        auto* label = new HotLabel(q(kTitleLabelNames[k]), tr(kTitleCaptions[k]), QString(), this);
+        label->setAccessibleDescription(tr(kTitleHints[k]));
         m_titleLabels[k] = label;
         const SkinPart part = kTitleParts[k];
         connect(label, &HotLabel::hovered, this, [this, picture, part](bool inside) {
@@ -278,14 +276,15 @@ void MainWindow::buildSidePanels() {
         const char* caption;
         const char* prefix;
     };
-    const SidePanelNames panels[] = {{"Panel_xiangpian", "相片", "xiangpian"},
-                                     {"Panel_yinyue", "音乐", "yinyue"},
-                                     {"Panel_geci", "歌词", "geci"}};
+    const SidePanelNames panels[] = {
+        {"Panel_xiangpian", QT_TRANSLATE_NOOP("orvane::MainWindow", "相片"), "xiangpian"},
+        {"Panel_yinyue", QT_TRANSLATE_NOOP("orvane::MainWindow", "音乐"), "yinyue"},
+        {"Panel_geci", QT_TRANSLATE_NOOP("orvane::MainWindow", "歌词"), "geci"}};
     std::array<QFrame**, 3> targets{&m_photoPanel, &m_musicPanel, &m_lyricPanel};
     for (int pane = 0; pane < 3; ++pane) {
         const SidePanelNames& s = panels[pane];
         const PaneKind kind = kPaneKinds[static_cast<std::size_t>(pane)];
-        QFrame* panel = makeSidePanel(q(s.name), q(s.caption));
+        QFrame* panel = makeSidePanel(q(s.name), tr(s.caption));
         *targets[static_cast<std::size_t>(pane)] = panel;
         auto* counter = new QLabel(panel);
         counter->setObjectName(QStringLiteral("Label_%1_shuliang").arg(q(s.prefix)));
@@ -323,9 +322,16 @@ void MainWindow::buildSidePanels() {
         };
         if (kind == PaneKind::Photos) {
             // The pane's template preview; the panel is full below, so it
-            // stands beside the title, as narrow padded as it must be.
+            // stands beside the title, as narrow padded as it must be (and
+            // after a title longer than the Chinese one).
+            auto* title = panel->findChild<QLabel*>(q(s.name) + QStringLiteral("_biaoti"));
+            title->ensurePolished();
+            QFont bold = title->font();
+            bold.setBold(true);
+            const int left =
+                std::max(40, title->x() + QFontMetrics(bold).horizontalAdvance(title->text()) + 6);
             addWide(CommandId::PreviewPhotoTemplate, "Button_xiangpian_moban_yulan",
-                    QRect(40, 3, 143, 22));
+                    QRect(left, 3, 183 - left, 22));
             panel->findChild<QPushButton*>(QStringLiteral("Button_xiangpian_moban_yulan"))
                 ->setStyleSheet(QStringLiteral("padding: 1px 2px;"));
         }
@@ -339,20 +345,19 @@ void MainWindow::buildSidePanels() {
         }
     }
 
-    m_summaryPanel =
-        makeSidePanel(QStringLiteral("Panel_qitaxiangguan_kuang"), QStringLiteral("其它相关"));
+    m_summaryPanel = makeSidePanel(QStringLiteral("Panel_qitaxiangguan_kuang"), tr("其它相关"));
     // The album settings summary goes into this body.
     m_summaryBody = new QWidget(m_summaryPanel);
     m_summaryBody->setObjectName(QStringLiteral("Panel_qitaxiangguan_host"));
-    m_summaryBody->setAccessibleName(QStringLiteral("其它相关"));
+    m_summaryBody->setAccessibleName(tr("其它相关"));
 
-    m_helpPanel = makeSidePanel(QStringLiteral("Panel_bangzhuxinxi"), QStringLiteral("帮助信息"));
+    m_helpPanel = makeSidePanel(QStringLiteral("Panel_bangzhuxinxi"), tr("帮助信息"));
     m_helpClip = new QWidget(m_helpPanel);
     m_helpClip->setObjectName(QStringLiteral("Panel_bangzhuxinxi_neirong"));
-    m_helpText = new QLabel(kHelpText, m_helpClip);
+    m_helpText = new QLabel(helpText(), m_helpClip);
     m_helpText->setObjectName(QStringLiteral("Label_bangzhuxinxi"));
     m_helpText->setWordWrap(true);
-    m_helpText->setAccessibleName(kHelpText);
+    m_helpText->setAccessibleName(m_helpText->text());
     m_helpText->setStyleSheet(QStringLiteral("color: %1;").arg(kTextDim.name()));
     m_helpText->setFixedWidth(171);
     m_helpText->adjustSize();
@@ -371,9 +376,14 @@ void MainWindow::buildBottomStrip() {
 
     const std::array<const char*, 3> paneNames{"Label_xiangpianquyu", "Label_yinyuequyu",
                                                "Label_gechiquyu"};
-    const std::array<const char*, 3> paneCaptions{"相片区域", "音乐区域", "歌词区域"};
+    const std::array<const char*, 3> paneCaptions{
+        QT_TRANSLATE_NOOP("orvane::MainWindow", "相片区域"),
+        QT_TRANSLATE_NOOP("orvane::MainWindow", "音乐区域"),
+        QT_TRANSLATE_NOOP("orvane::MainWindow", "歌词区域")};
     const std::array<const char*, 3> paneHints{
-        "显示相片文件的缩略图区域", "显示音乐文件的缩略图区域", "显示歌词文件的缩略图区域"};
+        QT_TRANSLATE_NOOP("orvane::MainWindow", "显示相片文件的缩略图区域"),
+        QT_TRANSLATE_NOOP("orvane::MainWindow", "显示音乐文件的缩略图区域"),
+        QT_TRANSLATE_NOOP("orvane::MainWindow", "显示歌词文件的缩略图区域")};
     const std::array<const char*, 3> infoNames{"Label_ruanjianjianjie", "Label_bangzhuwenjian",
                                                "Label_wangzhanmoban"};
     const std::array<CommandId, 3> infoCommands{
@@ -393,8 +403,8 @@ void MainWindow::buildBottomStrip() {
     };
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        auto* pane = new HotLabel(q(paneNames[k]), q(paneCaptions[k]), q(paneCaptions[k]), this);
-        hover(pane, q(paneHints[k]));
+        auto* pane = new HotLabel(q(paneNames[k]), tr(paneCaptions[k]), tr(paneCaptions[k]), this);
+        hover(pane, tr(paneHints[k]));
         connect(pane, &HotLabel::clicked, this,
                 [this, i] { emit paneRequested(kPaneKinds[static_cast<std::size_t>(i)]); });
         m_paneLabels[k] = pane;
@@ -441,14 +451,16 @@ void MainWindow::relayout() {
     }
     m_icon->raise();
     m_caption->raise();
-    // The project commands, right to left from the title buttons.
+    // The project commands, right to left from the title buttons; wider
+    // than usual when their caption asks for it.
     int right = layout.titleButtons.back().left() - 12;
     for (auto it = m_projectCommands.rbegin(); it != m_projectCommands.rend(); ++it) {
         const int top = (layout.titleMiddle.height() - kProjectCommandSize.height()) / 2;
-        (*it)->setGeometry(
-            QRect(QPoint(right - kProjectCommandSize.width(), top), kProjectCommandSize));
+        const QSize size(std::max(kProjectCommandSize.width(), (*it)->sizeHint().width()),
+                         kProjectCommandSize.height());
+        (*it)->setGeometry(QRect(QPoint(right - size.width(), top), size));
         (*it)->raise();
-        right -= kProjectCommandSize.width() + 6;
+        right -= size.width() + 6;
     }
 
     for (std::size_t i = 0; i < m_leftCommands.size(); ++i)
@@ -491,6 +503,7 @@ void MainWindow::relayout() {
         m_infoLabels[i]->setGeometry(layout.infoLabels[i]);
         m_infoLabels[i]->raise();
     }
+    fitCaptions(this);
     emit layoutApplied();
 }
 
@@ -500,9 +513,20 @@ std::vector<HotLabel*> MainWindow::stripLabels() const {
     return labels;
 }
 
-QString MainWindow::helpText() { return kHelpText; }
+QString MainWindow::helpText() {
+    return tr(
+        "使用方法\n\n"
+        "1. 点击“添加相片”选择照片，软件按照片的横竖自动套用模板。\n\n"
+        "2. 点击“添加音乐”“添加歌词”加入背景音乐和歌词，歌词按顺序绑定到音乐。\n\n"
+        "3. 拖动缩略图可以调整相片、音乐和歌词的顺序。\n\n"
+        "4. “相册长度”“文字特效”“画面特效”“其它设置”调整相册的效果。\n\n"
+        "5. 点击 VCD、SVCD、DVD、AVI、MP4 或“序列图”制作相册。\n\n"
+        "6. “保存工程”（Ctrl+S）把整个相册存成一个工程文件，"
+        "下次用“打开工程”（Ctrl+O）接着做。\n\n"
+        "双击标题栏在全屏与开始布局之间切换；Ctrl+Q 退出本软件。");
+}
 
-QString MainWindow::programTitle() { return QStringLiteral("Orvane自动套版电子相册2018"); }
+QString MainWindow::programTitle() { return tr("Orvane自动套版电子相册2018"); }
 
 void MainWindow::setTitle(const QString& title) {
     setWindowTitle(title);
@@ -518,7 +542,7 @@ void MainWindow::refreshCounters() {
     const SummaryItem items[] = {SummaryItem::Photos, SummaryItem::Music, SummaryItem::Lyrics};
     for (int pane = 0; pane < 3; ++pane)
         m_counters[static_cast<std::size_t>(pane)]->setText(
-            summaryLineText(summaryRow(model, items[pane])));
+            summaryLineText(coreText(summaryRow(model, items[pane]))));
     for (QLabel* counter : m_counters) counter->setAccessibleName(counter->text());
 }
 

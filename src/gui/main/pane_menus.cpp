@@ -1,6 +1,7 @@
 #include "gui/main/pane_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "gui/main/main_window.h"
@@ -17,7 +18,7 @@ const char* const kMenuNames[] = {"PopupMenu_xiangpian", "PopupMenu_yinyue", "Po
 const char* const kActionPrefixes[] = {"N_xiangpian_", "N_yinyue_", "N_geci_"};
 
 PaneMenuEntry entry(const char* caption, CommandId command) {
-    return {QString::fromUtf8(caption), command};
+    return {QCoreApplication::translate("orvane::PaneMenus", caption), command};
 }
 
 PaneMenuEntry separator() { return {}; }
@@ -42,27 +43,33 @@ std::vector<PaneMenuEntry> paneMenuEntries(PaneKind pane) {
     using C = CommandId;
     std::vector<PaneMenuEntry> entries;
     if (pane == PaneKind::Photos) {
-        entries = {entry("预览效果", C::PreviewPhotoTemplate), entry("相片剪裁", C::CropPhoto),
-                   separator(), entry("删除相片", C::DeleteOne), entry("全部删除", C::DeleteAll)};
+        entries = {
+            entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "预览效果"), C::PreviewPhotoTemplate),
+            entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "相片剪裁"), C::CropPhoto), separator(),
+            entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "删除相片"), C::DeleteOne),
+            entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "全部删除"), C::DeleteAll)};
     } else {
         if (pane == PaneKind::Music) {
-            entries = {entry("音乐预览", C::PreviewMusic)};
+            entries = {entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "音乐预览"), C::PreviewMusic)};
         } else {
-            entries = {entry("歌词预览", C::PreviewLyrics), entry("歌词设置", C::LyricSettings)};
+            entries = {entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "歌词预览"), C::PreviewLyrics),
+                       entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "歌词设置"), C::LyricSettings)};
         }
         entries.push_back(separator());
-        entries.push_back(pane == PaneKind::Music ? entry("删除音乐", C::DeleteOne)
-                                                  : entry("删除歌词", C::DeleteOne));
-        entries.push_back(entry("全部删除", C::DeleteAll));
+        entries.push_back(
+            pane == PaneKind::Music
+                ? entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "删除音乐"), C::DeleteOne)
+                : entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "删除歌词"), C::DeleteOne));
+        entries.push_back(entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "全部删除"), C::DeleteAll));
         entries.push_back(separator());
-        entries.push_back(entry("手动绑定", C::Bind));
-        entries.push_back(entry("手动解绑", C::Unbind));
-        entries.push_back(entry("自动绑定", C::AutoBind));
-        entries.push_back(entry("全部解绑", C::UnbindAll));
+        entries.push_back(entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "手动绑定"), C::Bind));
+        entries.push_back(entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "手动解绑"), C::Unbind));
+        entries.push_back(entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "自动绑定"), C::AutoBind));
+        entries.push_back(entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "全部解绑"), C::UnbindAll));
     }
     entries.push_back(separator());
-    entries.push_back(entry("图标格式", C::ShowIcons));
-    entries.push_back(entry("列表格式", C::ShowList));
+    entries.push_back(entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "图标格式"), C::ShowIcons));
+    entries.push_back(entry(QT_TRANSLATE_NOOP("orvane::PaneMenus", "列表格式"), C::ShowList));
     return entries;
 }
 

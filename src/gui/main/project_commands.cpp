@@ -1,5 +1,6 @@
 #include "gui/main/project_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -23,7 +24,9 @@ namespace orvane {
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("Orvane 工程文件|*.orvane");
+QString projectFilter() {
+    return QCoreApplication::translate("orvane::ProjectCommands", "Orvane 工程文件|*.orvane");
+}
 
 enum SaveAnswer { Save = 0, DoNotSave = 1 };  // any other answer cancels
 
@@ -48,8 +51,8 @@ ProjectCommands::ProjectCommands(Session& session, WindowSet& windows, ProjectDo
 
 bool ProjectCommands::openProject() {
     if (!offerToSave()) return false;
-    const QString path = m_windows.fileChooser().openFile(
-        &m_windows.mainWindow(), QStringLiteral("打开工程"), kProjectFilter);
+    const QString path =
+        m_windows.fileChooser().openFile(&m_windows.mainWindow(), tr("打开工程"), projectFilter());
     if (path.isEmpty()) return false;
     return openChosenProject(path);
 }
@@ -96,12 +99,10 @@ bool ProjectCommands::saveProject() {
         saved = m_document.save();
     } else {
         const QString chosen = askSaveName(
-            m_windows, QStringLiteral("保存工程"), kProjectFilter,
-            [](const QString& name) -> Result<QString> {
+            m_windows, tr("保存工程"), projectFilter(), [](const QString& name) -> Result<QString> {
                 // The check is on the name saved under, the extension added.
                 const QFileInfo file(QFileInfo(withProjectExtension(name)).absoluteFilePath());
-                if (file.isDir())
-                    return fail(QStringLiteral("输入的文件名存在, 请更换保存的文件名！"));
+                if (file.isDir()) return fail(tr("输入的文件名存在, 请更换保存的文件名！"));
                 return file.exists() || file.isSymLink() ? file.absoluteFilePath() : QString();
             });
         if (chosen.isEmpty()) return false;
@@ -118,9 +119,9 @@ bool ProjectCommands::confirmExit() {
 
 bool ProjectCommands::offerToSave() {
     if (!m_document.hasUnsavedWork()) return true;
-    const QString name = m_document.path().isEmpty() ? QStringLiteral("新工程")
-                                                     : QFileInfo(m_document.path()).fileName();
-    switch (m_saveQuestion.ask(QStringLiteral("工程“%1”已修改，是否保存？").arg(name))) {
+    const QString name =
+        m_document.path().isEmpty() ? tr("新工程") : QFileInfo(m_document.path()).fileName();
+    switch (m_saveQuestion.ask(tr("工程“%1”已修改，是否保存？").arg(name))) {
         case Save:
             return saveProject();
         case DoNotSave:
@@ -131,7 +132,8 @@ bool ProjectCommands::offerToSave() {
 }
 
 void ProjectCommands::refreshTitle() {
-    m_windows.mainWindow().setTitle(m_document.windowTitle(MainWindow::programTitle()));
+    m_windows.mainWindow().setTitle(
+        m_document.windowTitle(MainWindow::programTitle(), tr("新工程")));
 }
 
 }  // namespace orvane

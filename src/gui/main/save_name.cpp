@@ -1,5 +1,6 @@
 #include "gui/main/save_name.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "gui/main/main_window.h"
@@ -27,7 +28,8 @@ QString askSaveName(WindowSet& windows, const QString& title, const QString& fil
         }
         if (replaced->isEmpty()) return chosen;
         const QString question =
-            QStringLiteral("文件已存在，是否替换？\n%1").arg(QDir::toNativeSeparators(*replaced));
+            QCoreApplication::translate("orvane::SaveName", "文件已存在，是否替换？\n%1")
+                .arg(QDir::toNativeSeparators(*replaced));
         if (windows.replaceQuestion().ask(question) == Replace) return chosen;
     }
 }

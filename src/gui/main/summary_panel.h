@@ -30,6 +30,7 @@ class SummaryPanel : public QWidget {
     std::vector<SummaryItem> m_items;
     std::vector<QLabel*> m_captions;
     std::vector<QLabel*> m_values;
+    int m_valueLeft = 0;  // the values' column: after the widest caption
 };
 
 }  // namespace orvane

@@ -18,6 +18,7 @@
 #include "gui/panes/pane_hint_window.h"
 #include "gui/panes/preview_box.h"
 #include "gui/panes/text_hint_window.h"
+#include "gui/shell/core_text.h"
 #include "gui/shell/message_window.h"
 #include "gui/shell/processing_window.h"
 #include "gui/shell/refused_files_text.h"
@@ -80,15 +81,15 @@ MediaCommands::MediaCommands(Session& session, WindowSet& windows, const MediaWi
 }
 
 QString MediaCommands::photoFilter() {
-    return mediaDialogFilter(QStringLiteral("添加相片文件(JPG)"), MediaFileKind::Photo);
+    return mediaDialogFilter(tr("添加相片文件(JPG)"), MediaFileKind::Photo);
 }
 
 QString MediaCommands::musicFilter() {
-    return mediaDialogFilter(QStringLiteral("添加音乐文件(MP3)"), MediaFileKind::Song);
+    return mediaDialogFilter(tr("添加音乐文件(MP3)"), MediaFileKind::Song);
 }
 
 QString MediaCommands::lyricFilter() {
-    return mediaDialogFilter(QStringLiteral("添加歌词文件(LRC)"), MediaFileKind::Lyric);
+    return mediaDialogFilter(tr("添加歌词文件(LRC)"), MediaFileKind::Lyric);
 }
 
 bool MediaCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -169,7 +170,7 @@ void MediaCommands::showMessage(const QString& message) {
 // The preview box shows nothing once rows are removed.
 void MediaCommands::resetPreview() {
     PreviewBox* box = m_browser.previewBox();
-    box->showPicture(QStringLiteral("        缩略图预览"), {});
+    box->showPicture(tr("        缩略图预览"), {});
     box->clearPicture();
 }
 
@@ -186,8 +187,8 @@ QString MediaCommands::proposedSample(const QString& name) const {
 }
 
 void MediaCommands::addPhotos() {
-    const QStringList files = m_windows.fileChooser().openFiles(
-        &m_windows.mainWindow(), QStringLiteral("添加相片"), photoFilter());
+    const QStringList files =
+        m_windows.fileChooser().openFiles(&m_windows.mainWindow(), tr("添加相片"), photoFilter());
     if (files.isEmpty()) return;
     auto report = std::make_shared<ImportReport>();
     const auto done = runJob(*m_media.addPhotos, tr("添加相片"),
@@ -207,9 +208,9 @@ void MediaCommands::addPhotos() {
 }
 
 void MediaCommands::addMusic() {
-    const QStringList files = m_windows.fileChooser().openFiles(
-        &m_windows.mainWindow(), QStringLiteral("添加音乐"), musicFilter(),
-        proposedSample(QStringLiteral("甜蜜蜜.mp3")));
+    const QStringList files =
+        m_windows.fileChooser().openFiles(&m_windows.mainWindow(), tr("添加音乐"), musicFilter(),
+                                          proposedSample(QStringLiteral("甜蜜蜜.mp3")));
     if (files.isEmpty()) return;
     auto report = std::make_shared<MediaImportReport>();
     const auto done =
@@ -227,9 +228,9 @@ void MediaCommands::addMusic() {
 }
 
 void MediaCommands::addLyrics() {
-    const QStringList files = m_windows.fileChooser().openFiles(
-        &m_windows.mainWindow(), QStringLiteral("添加歌词"), lyricFilter(),
-        proposedSample(QStringLiteral("甜蜜蜜.lrc")));
+    const QStringList files =
+        m_windows.fileChooser().openFiles(&m_windows.mainWindow(), tr("添加歌词"), lyricFilter(),
+                                          proposedSample(QStringLiteral("甜蜜蜜.lrc")));
     if (files.isEmpty()) return;
     auto report = std::make_shared<MediaImportReport>();
     const auto done =
@@ -406,8 +407,8 @@ void MediaCommands::supplementByHand(std::size_t row) {
             // Nothing to choose from: the window stays so that a new photo
             // can be added instead.
             if (candidates.empty()) {
-                showMessage(noSupplementCandidateMessage(m_session.model(), row,
-                                                         QStringLiteral("添加新相片用来补充")));
+                showMessage(
+                    noSupplementCandidateMessage(m_session.model(), row, tr("添加新相片用来补充")));
                 return false;
             }
             // No row chosen: the first candidate.
@@ -421,8 +422,8 @@ void MediaCommands::supplementByHand(std::size_t row) {
             return true;
         }
         if (button == AddNewPhoto) {
-            const QString file = m_windows.fileChooser().openFile(
-                &window, QStringLiteral("添加新相片用来补充"), photoFilter());
+            const QString file =
+                m_windows.fileChooser().openFile(&window, tr("添加新相片用来补充"), photoFilter());
             if (file.isEmpty()) return false;
             // A photo of the other orientation is refused with its message
             // and the window stays for another try.
@@ -450,32 +451,34 @@ void MediaCommands::binding(PaneKind pane, BindingAction action) {
         return;
     }
     const BindingQuestion question = bindingQuestion(action);
-    m_media.bindQuestion->setCaption(question.caption);
+    m_media.bindQuestion->setCaption(coreText(question.caption));
     if (m_media.bindQuestion->ask(question.question) != 0) return;
     auto notice = std::make_shared<std::optional<QString>>();
-    const auto done =
-        applyNow(bindingEdit(action),
-                 [action, side, selected, notice](ProjectModel& model, const WorkingFolder&,
-                                                  MediaPanes& panes, Progress&) -> Result<void> {
-                     switch (action) {
-                         case BindingAction::UnbindAll:
-                             unbindAll(model, panes);
-                             break;
-                         case BindingAction::AutoBind:
-                             *notice = autoBind(model, panes);
-                             break;
-                         case BindingAction::UnbindOne:
-                             if (!selected) return {};
-                             if (side == PaneSide::Music)
-                                 unbindSong(model, panes, *selected);
-                             else
-                                 unbindLyric(model, panes, *selected);
-                             break;
-                         case BindingAction::Bind:
-                             break;
-                     }
-                     return {};
-                 });
+    const auto done = applyNow(
+        bindingEdit(action),
+        [action, side, selected, notice,
+         unboundNotice = tr("添加的歌词数量与添加的音乐数量不一致,还有 %1 个音乐没有绑定")](
+            ProjectModel& model, const WorkingFolder&, MediaPanes& panes,
+            Progress&) -> Result<void> {
+            switch (action) {
+                case BindingAction::UnbindAll:
+                    unbindAll(model, panes);
+                    break;
+                case BindingAction::AutoBind:
+                    *notice = autoBind(model, panes, unboundNotice);
+                    break;
+                case BindingAction::UnbindOne:
+                    if (!selected) return {};
+                    if (side == PaneSide::Music)
+                        unbindSong(model, panes, *selected);
+                    else
+                        unbindLyric(model, panes, *selected);
+                    break;
+                case BindingAction::Bind:
+                    break;
+            }
+            return {};
+        });
     if (done && *notice) showMessage(**notice);
 }
 
@@ -494,11 +497,9 @@ void MediaCommands::bindByHand(PaneKind pane, int row) {
             rows << QStringList{song.index, song.fileName, song.fileType};
         }
     }
-    const QStringList headers =
-        fromMusic ? QStringList{QStringLiteral("序号"), QStringLiteral("歌词文件名"),
-                                QStringLiteral("歌词类型")}
-                  : QStringList{QStringLiteral("序号"), QStringLiteral("音乐文件名"),
-                                QStringLiteral("音乐类型")};
+    const QStringList headers = fromMusic
+                                    ? QStringList{tr("序号"), tr("歌词文件名"), tr("歌词类型")}
+                                    : QStringList{tr("序号"), tr("音乐文件名"), tr("音乐类型")};
     ListChoiceWindow& window = *m_media.bindChoice;
     window.setRows(headers, rows);
     window.choose([this, fromMusic, row](int button, std::optional<int> chosen) {

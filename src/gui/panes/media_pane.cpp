@@ -14,6 +14,7 @@
 #include "gui/panes/pane_hint_window.h"
 #include "gui/panes/pane_shape.h"
 #include "gui/panes/preview_box.h"
+#include "gui/shell/core_text.h"
 #include "photos/photo_import.h"
 #include "photos/photo_render.h"
 #include "photos/photo_reorder.h"
@@ -70,7 +71,7 @@ MediaPane::MediaPane(PaneKind kind, Session& session, ThumbnailStore& thumbnails
       m_mediaPanes(panes),
       m_state(state) {
     setObjectName(m_traits.paneName);
-    setAccessibleName(m_traits.label);
+    setAccessibleName(coreText(m_traits.label));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colorFromNumber(kPaneColor));
@@ -85,7 +86,7 @@ MediaPane::MediaPane(PaneKind kind, Session& session, ThumbnailStore& thumbnails
     for (int i = 0; i < 3; ++i) {
         auto* image = new QLabel(this);
         image->setObjectName(m_traits.scrollImagePrefix + QString::number(i));
-        image->setAccessibleName(m_traits.label + QStringLiteral("滚动条"));
+        image->setAccessibleName(coreText(m_traits.label) + tr("滚动条"));
         image->setScaledContents(true);
         if (i == 1) {
             QPixmap middle(kScrollCapWidth, 1);
@@ -101,13 +102,13 @@ MediaPane::MediaPane(PaneKind kind, Session& session, ThumbnailStore& thumbnails
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(m_traits.reportListName);
-    m_list->setAccessibleName(m_traits.label);
+    m_list->setAccessibleName(coreText(m_traits.label));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     // Photos may be deleted several at a time from the list.
     m_list->setSelectionMode(kind == PaneKind::Photos ? QAbstractItemView::ExtendedSelection
                                                       : QAbstractItemView::SingleSelection);
-    m_list->setHeaderLabels(reportColumns(kind));
+    m_list->setHeaderLabels(coreTexts(reportColumns(kind)));
     m_list->hide();
     connect(m_list, &QTreeWidget::itemClicked, this, [this] {
         if (auto row = selectedRow()) loadPreview(*row);
@@ -265,7 +266,8 @@ void MediaPane::fillReportList() {
                                                   kUnboundMusicMarker));
         }
         cells[0] = QString::number(i + 1);
-        items << new QTreeWidgetItem(cells);
+        // The core's words in the cells ("未绑定歌词", …) in the windows' language.
+        items << new QTreeWidgetItem(coreTexts(cells));
     }
     m_list->addTopLevelItems(items);
     if (selected && *selected < m_list->topLevelItemCount())
@@ -394,11 +396,11 @@ QStringList MediaPane::hintTexts(int row) const {
     const auto r = static_cast<std::size_t>(row);
     switch (m_kind) {
         case PaneKind::Photos:
-            return photoHintTexts(model.photos.at(r), row);
+            return coreTexts(photoHintTexts(model.photos.at(r), row));
         case PaneKind::Music:
-            return musicHintTexts(model.music.at(r), row);
+            return coreTexts(musicHintTexts(model.music.at(r), row));
         case PaneKind::Lyrics:
-            return lyricHintTexts(model.lyrics.at(r), row);
+            return coreTexts(lyricHintTexts(model.lyrics.at(r), row));
     }
     return {};
 }
@@ -430,13 +432,14 @@ void MediaPane::loadPreview(int row) {
             previewFit(source, box, photo.orientation != QLatin1String("shu_zhao"));
         auto picture = renderPhoto(photo.location, fitted);
         if (!picture) return;
-        m_preview->showPicture(m_traits.previewCaption, *picture);
+        m_preview->showPicture(coreText(m_traits.previewCaption), *picture);
         return;
     }
     // Songs and lyric files show their 150 × 150 thumbnail.
     const QSize fitted = previewFit(m_traits.thumbSize, box, true);
-    m_preview->showPicture(m_traits.previewCaption, thumbnail.scaled(fitted, Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation));
+    m_preview->showPicture(
+        coreText(m_traits.previewCaption),
+        thumbnail.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void MediaPane::dropThumbnail(int dragged, QPoint dropped) {

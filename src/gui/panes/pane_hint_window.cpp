@@ -6,6 +6,7 @@
 #include "browser/hint_texts.h"
 #include "gui/panes/hint_frame.h"
 #include "gui/panes/pane_shape.h"
+#include "gui/shell/core_text.h"
 
 namespace orvane {
 
@@ -17,7 +18,8 @@ constexpr int kHintLines = 6;
 
 PaneHintWindow::PaneHintWindow(PaneKind kind, QWidget* parent) : QWidget(parent) {
     const PaneTraits& traits = paneTraits(kind);
-    makeHintFrame(this, traits.hintWindowName, traits.hintWindowCaption, traits.hintWindowSize);
+    makeHintFrame(this, traits.hintWindowName, coreText(traits.hintWindowCaption),
+                  traits.hintWindowSize);
     roundCorners(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);

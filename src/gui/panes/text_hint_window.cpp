@@ -11,7 +11,7 @@
 namespace orvane {
 
 TextHintWindow::TextHintWindow(QWidget* parent) : QWidget(parent) {
-    makeHintFrame(this, QStringLiteral("TForm30"), QStringLiteral("提示窗口"), QSize(504, 104));
+    makeHintFrame(this, QStringLiteral("TForm30"), tr("提示窗口"), QSize(504, 104));
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label_tishi"));
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

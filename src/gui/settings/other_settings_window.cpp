@@ -8,20 +8,20 @@
 namespace orvane {
 
 OtherSettingsWindow::OtherSettingsWindow(Session& session, const Skin& skin, QWidget* parent)
-    : SettingsDialog(session, skin, QStringLiteral("TForm17"), QStringLiteral("其它设置"), parent) {
+    : SettingsDialog(session, skin, QStringLiteral("TForm17"), tr("其它设置"), parent) {
     setFixedSize(520, 330);
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(12, 10, 12, 10);
 
-    auto* tv = new CaptionedGroup(QStringLiteral("电视制式"),
-                                  QStringLiteral("suiGroupBox_dianshi_zhishi"), content());
+    auto* tv =
+        new CaptionedGroup(tr("电视制式"), QStringLiteral("suiGroupBox_dianshi_zhishi"), content());
     auto* pal = addOption(SettingsOption::Pal, QStringLiteral("suiRadioButton_PAL"), tv);
     auto* ntsc = addOption(SettingsOption::Ntsc, QStringLiteral("suiRadioButton_NTSC"), tv);
     auto* tvLayout = new QHBoxLayout(tv);
     tvLayout->addWidget(pal);
     tvLayout->addWidget(ntsc);
 
-    auto* quality = new CaptionedGroup(QStringLiteral("画面质量"),
+    auto* quality = new CaptionedGroup(tr("画面质量"),
                                        QStringLiteral("suiGroupBox_huamian_zhiliang"), content());
     auto* normal = addOption(SettingsOption::NormalQuality,
                              QStringLiteral("suiRadioButton_yiban_huazhi"), quality);
@@ -36,9 +36,9 @@ OtherSettingsWindow::OtherSettingsWindow(Session& session, const Skin& skin, QWi
     topRow->addWidget(quality);
     layout->addLayout(topRow);
 
-    auto* landscape = new CaptionedGroup(
-        QStringLiteral("导入照片时，对横照片的剪裁效果   (支持单张照片模板效果)"),
-        QStringLiteral("suiGroupBox_hengzhaopian"), content());
+    auto* landscape =
+        new CaptionedGroup(tr("导入照片时，对横照片的剪裁效果   (支持单张照片模板效果)"),
+                           QStringLiteral("suiGroupBox_hengzhaopian"), content());
     auto* fullScreen = addOption(SettingsOption::LandscapeFullScreen,
                                  QStringLiteral("suiRadioButton_hengzhaopian_quanping"), landscape);
     auto* landscapeDefault =
@@ -49,9 +49,9 @@ OtherSettingsWindow::OtherSettingsWindow(Session& session, const Skin& skin, QWi
     landscapeLayout->addWidget(landscapeDefault);
     layout->addWidget(landscape);
 
-    auto* portrait = new CaptionedGroup(
-        QStringLiteral("导入照片时，对竖照片的剪裁效果   (支持单张照片模板效果)"),
-        QStringLiteral("suiGroupBox_shuzhaopian"), content());
+    auto* portrait =
+        new CaptionedGroup(tr("导入照片时，对竖照片的剪裁效果   (支持单张照片模板效果)"),
+                           QStringLiteral("suiGroupBox_shuzhaopian"), content());
     auto* zoomed = addOption(SettingsOption::PortraitZoomedPart,
                              QStringLiteral("suiRadioButton_shuzhaopian_jubufangda"), portrait);
     auto* portraitDefault = addOption(SettingsOption::PortraitTemplateDefault,

@@ -7,6 +7,6 @@ DefaultButton::DefaultButton(const QString& group, const QString& objectName, QW
     if (!group.isEmpty()) setAccessibleDescription(group);
 }
 
-QString DefaultButton::caption() { return QStringLiteral("默认"); }
+QString DefaultButton::caption() { return tr("默认"); }
 
 }  // namespace orvane

@@ -8,7 +8,7 @@
 namespace orvane {
 
 ExitWindow::ExitWindow(const Skin& skin, QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm25"), QStringLiteral("退出本软件"), skin, parent) {
+    : FramedWindow(QStringLiteral("TForm25"), tr("退出本软件"), skin, parent) {
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(20, 16, 20, 14);
     m_message = new QLabel(content());
@@ -16,9 +16,9 @@ ExitWindow::ExitWindow(const Skin& skin, QWidget* parent)
     m_message->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_message, 1);
 
-    m_ok = new QPushButton(QStringLiteral("确定"), content());
+    m_ok = new QPushButton(tr("确定"), content());
     m_ok->setObjectName(QStringLiteral("Button_queding"));
-    m_cancel = new QPushButton(QStringLiteral("取消"), content());
+    m_cancel = new QPushButton(tr("取消"), content());
     m_cancel->setObjectName(QStringLiteral("Button_quxiao"));
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -37,7 +37,7 @@ ExitWindow::ExitWindow(const Skin& skin, QWidget* parent)
 }
 
 bool ExitWindow::confirmExit() {
-    m_message->setText(QStringLiteral("确定要退出本软件吗？"));
+    m_message->setText(tr("确定要退出本软件吗？"));
     m_message->setAccessibleName(m_message->text());
     m_cancel->setFocus();
     return exec() == QDialog::Accepted;

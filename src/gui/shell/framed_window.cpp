@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QResizeEvent>
 
+#include "gui/shell/fit_caption.h"
 #include "gui/shell/skin.h"
 #include "gui/shell/skin_picture.h"
 #include "gui/shell/window_drag.h"
@@ -32,7 +33,7 @@ FramedWindow::FramedWindow(const QString& objectName, const QString& caption, co
     m_middle->setPicture(skin.slice(SkinPart::SmallTitleMiddle));
     m_close->setPicture(skin.slice(SkinPart::SmallTitleRight));
     m_bottom->setPicture(skin.slice(SkinPart::SmallBottom));
-    m_close->setAccessibleName(QStringLiteral("关闭"));
+    m_close->setAccessibleName(tr("关闭"));
     m_close->setCursor(Qt::PointingHandCursor);
 
     m_caption = new QLabel(caption, this);
@@ -100,6 +101,12 @@ void FramedWindow::changeEvent(QEvent* event) {
     if (restyled && m_documented.isValid())
         QMetaObject::invokeMethod(
             this, [this] { fitContent(m_documented); }, Qt::QueuedConnection);
+}
+
+bool FramedWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Show) fitCaptions(content());
+    return handled;
 }
 
 void FramedWindow::resizeEvent(QResizeEvent* event) {

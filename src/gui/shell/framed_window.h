@@ -41,6 +41,8 @@ class FramedWindow : public QDialog {
    protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Once shown, laid out: buttons of a fixed size fit their captions.
+    bool event(QEvent* event) override;
 
    private:
     const Skin& m_skin;

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/shell/core_text.h"
+
 namespace orvane {
 
 namespace {
@@ -29,11 +31,11 @@ JobProgressWindow::JobProgressWindow(const Names& names, const Skin& skin, QWidg
     m_phase->setObjectName(names.phaseLabel);
     m_progress = new QProgressBar(content());
     m_progress->setObjectName(names.progressBar);
-    m_progress->setAccessibleName(QStringLiteral("进度"));
+    m_progress->setAccessibleName(tr("进度"));
     m_notice = new QLabel(content());
     m_notice->setObjectName(names.noticeLabel);
     m_notice->setWordWrap(true);
-    m_stop = new QPushButton(QStringLiteral("停止"), content());
+    m_stop = new QPushButton(tr("停止"), content());
     m_stop->setObjectName(names.stopButton);
     m_stop->setAccessibleName(m_stop->text());
     m_stop->setMinimumWidth(90);
@@ -98,18 +100,18 @@ JobOutcome JobProgressWindow::showWhile(JobRunner& runner) {
     m_runner = &runner;
     m_pausing = false;
     m_pauseTimer->stop();
-    m_phase->setText(QStringLiteral("正在处理..."));
+    m_phase->setText(tr("正在处理..."));
     m_notice->clear();
     m_progress->setRange(0, 0);  // busy until the first phase tells its size
     m_stop->setEnabled(true);
-    m_stop->setText(QStringLiteral("停止"));
+    m_stop->setText(tr("停止"));
     m_stop->setAccessibleName(m_stop->text());
 
     JobOutcome outcome{fail(QStringLiteral("the job never ended"), ErrorKind::Internal)};
     QList<QMetaObject::Connection> links;
     links << connect(&runner, &JobRunner::phaseStarted, this,
                      [this](int total, const QString& phase) {
-                         m_phase->setText(phase);
+                         m_phase->setText(coreText(phase));
                          m_progress->setRange(0, std::max(0, total));
                          m_progress->setValue(0);
                      });
@@ -117,7 +119,8 @@ JobOutcome JobProgressWindow::showWhile(JobRunner& runner) {
         if (total > 0 && m_progress->maximum() != total) m_progress->setRange(0, total);
         m_progress->setValue(done);
     });
-    links << connect(&runner, &JobRunner::noticed, m_notice, &QLabel::setText);
+    links << connect(&runner, &JobRunner::noticed, m_notice,
+                     [this](const QString& notice) { m_notice->setText(coreText(notice)); });
     links << connect(&runner, &JobRunner::finished, this, [this, &outcome](const JobOutcome& o) {
         outcome = o;
         m_runner = nullptr;
@@ -142,7 +145,7 @@ void JobProgressWindow::reject() {
     if (m_runner) {
         m_runner->requestStop();
         m_stop->setEnabled(false);
-        m_stop->setText(QStringLiteral("正在停止..."));
+        m_stop->setText(tr("正在停止..."));
         return;
     }
     FramedWindow::reject();

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/shell/core_text.h"
 #include "gui/shell/problem_text.h"
 
 namespace orvane {
@@ -20,7 +21,7 @@ constexpr int kTallestHeight = 600;
 }  // namespace
 
 MessageWindow::MessageWindow(const Skin& skin, QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm8"), QStringLiteral("提示信息"), skin, parent) {
+    : FramedWindow(QStringLiteral("TForm8"), tr("提示信息"), skin, parent) {
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(20, 16, 20, 14);
     m_message = new QLabel(content());
@@ -30,7 +31,7 @@ MessageWindow::MessageWindow(const Skin& skin, QWidget* parent)
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_message, 1);
 
-    m_ok = new QPushButton(QStringLiteral("确定"), content());
+    m_ok = new QPushButton(tr("确定"), content());
     m_ok->setObjectName(QStringLiteral("Button_queding"));
     m_ok->setAccessibleName(m_ok->text());
     m_ok->setDefault(true);
@@ -46,7 +47,8 @@ MessageWindow::MessageWindow(const Skin& skin, QWidget* parent)
 
 void MessageWindow::showError(const UserError& error) { showMessage(problemText(error)); }
 
-void MessageWindow::showMessage(const QString& message) {
+void MessageWindow::showMessage(const QString& coreMessage) {
+    const QString message = coreText(coreMessage);
     m_message->setText(message);
     m_message->setAccessibleName(message);
     // Short messages keep the usual size; long ones (a list of files left

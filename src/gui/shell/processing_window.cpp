@@ -3,8 +3,7 @@
 namespace orvane {
 
 ProcessingWindow::ProcessingWindow(const Skin& skin, QWidget* parent)
-    : JobProgressWindow(
-          {.window = QStringLiteral("TForm35"), .caption = QStringLiteral("正在处理...")}, skin,
-          parent) {}
+    : JobProgressWindow({.window = QStringLiteral("TForm35"), .caption = tr("正在处理...")}, skin,
+                        parent) {}
 
 }  // namespace orvane

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/shell/core_text.h"
+
 namespace orvane {
 
 QuestionWindow::QuestionWindow(const QString& objectName, const QString& caption,
@@ -54,7 +56,8 @@ void QuestionWindow::fitTo(const QString& question) {
     setContentSize(QSize(width, std::clamp(textHeight + 80, 150, 600)));
 }
 
-int QuestionWindow::ask(const QString& question) {
+int QuestionWindow::ask(const QString& coreQuestion) {
+    const QString question = coreText(coreQuestion);
     m_question->setText(question);
     m_question->setAccessibleName(question);
     fitTo(question);

@@ -1,5 +1,6 @@
 #include "gui/shell/refused_files_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace orvane {
@@ -8,19 +9,29 @@ QString refusedFileText(const RefusedFile& refused) {
     const QString file = QDir::toNativeSeparators(refused.file);
     switch (refused.reason) {
         case RefusalReason::Missing:
-            return QStringLiteral("%1 不存在").arg(file);
+            return QCoreApplication::translate("orvane::RefusedFilesText", "%1 不存在").arg(file);
         case RefusalReason::NotMedia:
-            return QStringLiteral("%1 不是相片、音乐或歌词文件").arg(file);
+            return QCoreApplication::translate("orvane::RefusedFilesText",
+                                               "%1 不是相片、音乐或歌词文件")
+                .arg(file);
         case RefusalReason::UnreadablePhoto:
-            return QStringLiteral("%1 不是可读的相片：内容不是 JPEG、HEIC、PNG、WebP 等相片格式")
+            return QCoreApplication::translate(
+                       "orvane::RefusedFilesText",
+                       "%1 不是可读的相片：内容不是 JPEG、HEIC、PNG、WebP 等相片格式")
                 .arg(file);
         case RefusalReason::DamagedPhoto:
-            return QStringLiteral("%1 无法读取：相片已损坏、不完整或过大").arg(file);
+            return QCoreApplication::translate("orvane::RefusedFilesText",
+                                               "%1 无法读取：相片已损坏、不完整或过大")
+                .arg(file);
         case RefusalReason::UnreadableSong:
-            return QStringLiteral("%1 不是可读的音乐：内容不是 MP3、M4A、FLAC、Ogg、WAV 等音乐格式")
+            return QCoreApplication::translate(
+                       "orvane::RefusedFilesText",
+                       "%1 不是可读的音乐：内容不是 MP3、M4A、FLAC、Ogg、WAV 等音乐格式")
                 .arg(file);
         case RefusalReason::DamagedSong:
-            return QStringLiteral("%1 无法读取：音乐已损坏或不完整").arg(file);
+            return QCoreApplication::translate("orvane::RefusedFilesText",
+                                               "%1 无法读取：音乐已损坏或不完整")
+                .arg(file);
     }
     return file;
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/shell/core_text.h"
 #include "session/edit_history.h"
 
 namespace orvane {
@@ -25,7 +26,7 @@ void SettingsDialog::changeSettings(const std::function<void(AlbumSettings&)>& c
 
 QRadioButton* SettingsDialog::addOption(SettingsOption option, const QString& objectName,
                                         QWidget* parent) {
-    auto* button = new QRadioButton(optionCaption(option), parent);
+    auto* button = new QRadioButton(coreText(optionCaption(option)), parent);
     button->setObjectName(objectName);
     button->setAccessibleName(button->text());
     // clicked, not toggled: loading the settings into the buttons writes nothing.

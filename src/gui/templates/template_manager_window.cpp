@@ -1,5 +1,6 @@
 #include "gui/templates/template_manager_window.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,22 +25,25 @@
 namespace orvane {
 namespace {
 
-const QString kNoPhotos = QStringLiteral("没有添加相片文件！");
+QString noPhotosText() {
+    return QCoreApplication::translate("orvane::TemplateManagerWindow", "没有添加相片文件！");
+}
 
 // "s08_page_turn  —  单张竖照 · 夏天 · 250 帧", the current one marked.
 QString entryText(const TemplateEntry& t, bool current) {
-    QString text = QStringLiteral("%1  —  %2 · %3 · %4 帧")
-                       .arg(QFileInfo(t.location).completeBaseName(), t.templateType.simplified(),
-                            t.category.simplified(), t.frameCount);
-    if (current) text += QStringLiteral("   ← 当前模板");
+    QString text =
+        QCoreApplication::translate("orvane::TemplateManagerWindow", "%1  —  %2 · %3 · %4 帧")
+            .arg(QFileInfo(t.location).completeBaseName(), t.templateType.simplified(),
+                 t.category.simplified(), t.frameCount);
+    if (current)
+        text += QCoreApplication::translate("orvane::TemplateManagerWindow", "   ← 当前模板");
     return text;
 }
 
 }  // namespace
 
 TemplateManagerWindow::TemplateManagerWindow(Session& session, WindowSet& windows, QWidget* parent)
-    : FramedWindow(QStringLiteral("TFormTemplates"), QStringLiteral("模板管理"), windows.skin(),
-                   parent),
+    : FramedWindow(QStringLiteral("TFormTemplates"), tr("模板管理"), windows.skin(), parent),
       m_session(session),
       m_windows(windows) {
     buildControls();
@@ -54,11 +58,11 @@ void TemplateManagerWindow::buildControls() {
     m_photo->setObjectName(QStringLiteral("Label_xiangpian"));
     m_photo->setWordWrap(true);
     layout->addWidget(m_photo);
-    auto* caption = new QLabel(QStringLiteral("可用模板（单张，与相片同方向）:"), c);
+    auto* caption = new QLabel(tr("可用模板（单张，与相片同方向）:"), c);
     layout->addWidget(caption);
     m_list = new QListWidget(c);
     m_list->setObjectName(QStringLiteral("ListBox_moban"));
-    m_list->setAccessibleName(QStringLiteral("可用模板"));
+    m_list->setAccessibleName(tr("可用模板"));
     layout->addWidget(m_list, 1);
     m_status = new QLabel(c);
     m_status->setObjectName(QStringLiteral("Label_zhuangtai"));
@@ -67,12 +71,9 @@ void TemplateManagerWindow::buildControls() {
 
     auto* buttons = new ButtonRow(c);
     layout->addLayout(buttons);
-    QPushButton* look =
-        buttons->addButton(QStringLiteral("预览"), QStringLiteral("suiButton_yulan"));
-    QPushButton* ok =
-        buttons->addButton(QStringLiteral("确定"), QStringLiteral("suiButton_queding"));
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("取消"), QStringLiteral("suiButton_quxiao"));
+    QPushButton* look = buttons->addButton(tr("预览"), QStringLiteral("suiButton_yulan"));
+    QPushButton* ok = buttons->addButton(tr("确定"), QStringLiteral("suiButton_queding"));
+    QPushButton* cancel = buttons->addButton(tr("取消"), QStringLiteral("suiButton_quxiao"));
     look->setAutoDefault(false);
     cancel->setAutoDefault(false);
     ok->setDefault(true);
@@ -95,11 +96,10 @@ bool TemplateManagerWindow::load(int row) {
 void TemplateManagerWindow::fillList() {
     const ProjectModel& model = m_session.model();
     const PhotoEntry& photo = model.photos.at(std::size_t(m_row));
-    m_photo->setText(
-        QStringLiteral("相片 %1. %2（%3，%4 × %5）")
-            .arg(photo.index, photo.fileName,
-                 photo.orientation == kPortrait ? QStringLiteral("竖照") : QStringLiteral("横照"),
-                 photo.width, photo.height));
+    m_photo->setText(tr("相片 %1. %2（%3，%4 × %5）")
+                         .arg(photo.index, photo.fileName,
+                              photo.orientation == kPortrait ? tr("竖照") : tr("横照"), photo.width,
+                              photo.height));
     m_list->clear();
     m_locations.clear();
     int current = -1;
@@ -110,15 +110,15 @@ void TemplateManagerWindow::fillList() {
         m_locations << t.location;
     }
     if (m_locations.isEmpty())
-        m_status->setText(QStringLiteral("没有可供这张相片使用的单张模板。"));
+        m_status->setText(tr("没有可供这张相片使用的单张模板。"));
     else if (!photoHasOwnTemplate(model, std::size_t(m_row)))
-        m_status->setText(QStringLiteral("这张相片和其它相片共用一个模板，不能单独更换。"));
+        m_status->setText(tr("这张相片和其它相片共用一个模板，不能单独更换。"));
     m_list->setCurrentRow(current);
 }
 
 void TemplateManagerWindow::openWindow(int row) {
     if (!load(row)) {
-        m_windows.messageWindow().showMessage(kNoPhotos);
+        m_windows.messageWindow().showMessage(noPhotosText());
         return;
     }
     m_list->setFocus();
@@ -145,7 +145,7 @@ bool TemplateManagerWindow::applyChoice() {
     m_windows.browser().pane(PaneKind::Photos)->refresh();  // the thumbnail was written anew
     m_session.editHistory().record(tr("更换相片 %1 的模板").arg(row + 1));
     fillList();
-    m_status->setText(QStringLiteral("已更换模板。"));
+    m_status->setText(tr("已更换模板。"));
     return true;
 }
 

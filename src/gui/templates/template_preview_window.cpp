@@ -27,7 +27,7 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
 
 TemplatePreviewWindow::TemplatePreviewWindow(Session& session, const Skin& skin,
                                              MessageWindow& messages, QWidget* parent)
-    : FramedWindow(QStringLiteral("TForm34"), QStringLiteral("相片使用效果预览"), skin, parent),
+    : FramedWindow(QStringLiteral("TForm34"), tr("相片使用效果预览"), skin, parent),
       m_session(session),
       m_messages(messages) {
     setContentSize(QSize(1010, 470));
@@ -42,11 +42,16 @@ TemplatePreviewWindow::TemplatePreviewWindow(Session& session, const Skin& skin,
     m_picture->setGeometry(0, 0, kArea.width(), kArea.height());
     m_picture->hide();
 
-    m_name = infoBox("相片名称：", "Edit_xiangpian_mingcheng", 10);
-    m_type = infoBox("相片类型：", "Edit_xiangpian_leixing", 66);
-    m_size = infoBox("相片尺寸：", "Edit_xiangpian_chicun", 122);
-    m_orientation = infoBox("横照竖照：", "Edit_hengzhao_shuzhao", 178);
-    m_number = infoBox("相片序号：", "Edit_xiangpian_xuhao", 234);
+    m_name = infoBox(QT_TRANSLATE_NOOP("orvane::TemplatePreviewWindow", "相片名称："),
+                     "Edit_xiangpian_mingcheng", 10);
+    m_type = infoBox(QT_TRANSLATE_NOOP("orvane::TemplatePreviewWindow", "相片类型："),
+                     "Edit_xiangpian_leixing", 66);
+    m_size = infoBox(QT_TRANSLATE_NOOP("orvane::TemplatePreviewWindow", "相片尺寸："),
+                     "Edit_xiangpian_chicun", 122);
+    m_orientation = infoBox(QT_TRANSLATE_NOOP("orvane::TemplatePreviewWindow", "横照竖照："),
+                            "Edit_hengzhao_shuzhao", 178);
+    m_number = infoBox(QT_TRANSLATE_NOOP("orvane::TemplatePreviewWindow", "相片序号："),
+                       "Edit_xiangpian_xuhao", 234);
 
     const auto hidden = [c](const char* name, const QString& text) {
         auto* e = new QLineEdit(text, c);
@@ -59,12 +64,9 @@ TemplatePreviewWindow::TemplatePreviewWindow(Session& session, const Skin& skin,
     m_loaded = hidden("Edit_wancheng", {});
     m_exit = hidden("Edit_Exit", kStopped);
 
-    auto* playButton =
-        commandButton(c, "Button_bofang", QStringLiteral("播放"), QRect(820, 320, 85, 30));
-    auto* stopButton =
-        commandButton(c, "Button_tingzhi", QStringLiteral("停止"), QRect(915, 320, 85, 30));
-    auto* backButton =
-        commandButton(c, "Button_fanhui", QStringLiteral("返回"), QRect(820, 430, 180, 30));
+    auto* playButton = commandButton(c, "Button_bofang", tr("播放"), QRect(820, 320, 85, 30));
+    auto* stopButton = commandButton(c, "Button_tingzhi", tr("停止"), QRect(915, 320, 85, 30));
+    auto* backButton = commandButton(c, "Button_fanhui", tr("返回"), QRect(820, 430, 180, 30));
     connect(playButton, &QPushButton::clicked, this, &TemplatePreviewWindow::play);
     connect(stopButton, &QPushButton::clicked, this, &TemplatePreviewWindow::stopPreview);
     connect(backButton, &QPushButton::clicked, this, &TemplatePreviewWindow::back);
@@ -76,7 +78,7 @@ TemplatePreviewWindow::TemplatePreviewWindow(Session& session, const Skin& skin,
 TemplatePreviewWindow::~TemplatePreviewWindow() = default;
 
 QLineEdit* TemplatePreviewWindow::infoBox(const char* caption, const char* name, int top) {
-    auto* label = new QLabel(QString::fromUtf8(caption), content());
+    auto* label = new QLabel(tr(caption), content());
     label->setGeometry(820, top, 180, 20);
     auto* box = new QLineEdit(content());
     box->setObjectName(QString::fromLatin1(name));
@@ -88,11 +90,11 @@ QLineEdit* TemplatePreviewWindow::infoBox(const char* caption, const char* name,
 void TemplatePreviewWindow::previewPhoto(int row) {
     const ProjectModel& model = m_session.model();
     if (model.photos.empty()) {
-        m_messages.showMessage(QStringLiteral("没有找到相片文件，不能预览效果！"));
+        m_messages.showMessage(tr("没有找到相片文件，不能预览效果！"));
         return;
     }
     if (row < 0 || row >= model.photos.count()) {
-        m_messages.showMessage(QStringLiteral("没有选中相片文件！"));
+        m_messages.showMessage(tr("没有选中相片文件！"));
         return;
     }
     const PhotoEntry& photo = model.photos.at(static_cast<std::size_t>(row));
@@ -101,9 +103,8 @@ void TemplatePreviewWindow::previewPhoto(int row) {
     m_name->setText(photo.fileName);
     m_type->setText(photo.fileType.toUpper());
     m_size->setText(photo.width + QLatin1Char('*') + photo.height);
-    m_orientation->setText(photo.orientation == QLatin1String("heng_zhao")
-                               ? QStringLiteral("横照相片")
-                               : QStringLiteral("竖照相片"));
+    m_orientation->setText(photo.orientation == QLatin1String("heng_zhao") ? tr("横照相片")
+                                                                           : tr("竖照相片"));
     m_number->setText(QString::number(row + 1));
     m_picture->hide();
     m_finished = false;
@@ -129,7 +130,7 @@ void TemplatePreviewWindow::prepareAndPlay() {
 
 void TemplatePreviewWindow::play() {
     if (m_session.model().photos.empty()) {
-        m_messages.showMessage(QStringLiteral("没有找到相片文件，不能预览效果！"));
+        m_messages.showMessage(tr("没有找到相片文件，不能预览效果！"));
         return;
     }
     if (!m_preview) return;

@@ -16,7 +16,7 @@ namespace orvane {
 
 namespace {
 
-const QString kNoPhotos = QStringLiteral("没有添加相片文件！");
+const QString kNoPhotos = QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "没有添加相片文件！"));
 
 void removeWorkingFrames(const WorkingFolder& folder) {
     std::error_code ec;
@@ -84,7 +84,8 @@ Result<AlbumReport> makeAlbum(const ProjectModel& model, const WorkingFolder& fo
     auto say = [&log, &word](const AlbumLogLine& line) { log.add(word(line)); };
     const TemplateUsageTable playList = playListFrom(buildTemplateUsageTable(model, folder));
     report.timeline = planAlbumTimeline(templateFrameCounts(playList), *songFrames, settings);
-    progress.start(2 * report.timeline.totalFrames, QStringLiteral("制作相册"));
+    progress.start(2 * report.timeline.totalFrames,
+                   QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "制作相册")));
 
     FrameOverlays overlays(songsMeasured, size, {.songOrder = report.timeline.songOrder});
     // Template movies are laid out on a 1920-pixel-wide stage; wider albums

@@ -9,16 +9,16 @@ namespace orvane {
 
 namespace {
 
-const QString kNameTaken = QStringLiteral("输入的文件名存在, 请更换保存的文件名！");
+const QString kNameTaken =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "输入的文件名存在, 请更换保存的文件名！"));
 
 }  // namespace
 
-QString saveDialogFilter(const AlbumSettings& settings) {
-    if (settings.outputType == OutputType::PictureSequence) {
-        const QString& format = settings.imageSequenceFormat;
-        return QStringLiteral("生成 %1 序列图片|*.%1").arg(format);
-    }
-    return QStringLiteral("%1 格式相册|*%2")
+QString saveDialogFilter(const AlbumSettings& settings, const QString& albumPattern,
+                         const QString& sequencePattern) {
+    if (settings.outputType == OutputType::PictureSequence)
+        return QString(sequencePattern).arg(settings.imageSequenceFormat);
+    return QString(albumPattern)
         .arg(outputTypeCaption(settings.outputType), albumExtension(settings.outputType));
 }
 

@@ -13,8 +13,11 @@ namespace orvane {
 
 // The save dialog's filter for the album's output type: "DVD 格式相册|*.mpg",
 // …, "AVI 格式相册|*.avi"; a picture sequence "生成 JPG 序列图片|*.JPG" with
-// its picture format.
-QString saveDialogFilter(const AlbumSettings& settings);
+// its picture format. The windows give their translations of the two
+// patterns (%1 the type or format, %2 the extension).
+QString saveDialogFilter(const AlbumSettings& settings,
+                         const QString& albumPattern = QStringLiteral("%1 格式相册|*%2"),
+                         const QString& sequencePattern = QStringLiteral("生成 %1 序列图片|*.%1"));
 
 struct MakeOutput {
     QString path;       // the video file, or the picture sequence's folder

@@ -83,7 +83,8 @@ Result<void> ImageSequenceFolder::create() {
                         .arg(QDir::toNativeSeparators(m_folder)));
     if ((info.exists() || info.isSymLink()) &&
         !(m_replaceExisting && isReplaceableSequenceFolder(m_folder)))
-        return fail(QStringLiteral("输入的文件名存在, 请更换保存的文件名！"));
+        return fail(QStringLiteral(
+            QT_TRANSLATE_NOOP("orvane::Core", "输入的文件名存在, 请更换保存的文件名！")));
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent))
         return fail(QStringLiteral("The folder %1 cannot be created.")
