@@ -13,8 +13,9 @@
 # of ROUNDS; CPU seconds (user + system) beside wall seconds; peak memory
 # of the make.
 #
-#   bench/mp4_vs_x264.sh [BUILD [SIZE [ROUNDS [QUALITIES]]]]
-#   (defaults: build 1920x1080 3 "high normal"; work files in
+#   bench/mp4_vs_x264.sh [BUILD [SIZE [ROUNDS [QUALITIES [OTHER_BUILD]]]]]
+#   (defaults: build 1920x1080 3 "high normal"; OTHER_BUILD, an older
+#   build to compare with, is made in each round too; work files in
 #   $MP4_BENCH_DIR, default /tmp/orvane-mp4-x264; the raw frames take
 #   width × height × 1.5 × 1500 bytes, 4.7 GB at 1080p)
 set -eu
@@ -23,6 +24,7 @@ BUILD=$(cd "${1:-build}" && pwd)
 SIZE=${2:-1920x1080}
 ROUNDS=${3:-3}
 QUALITIES=${4:-high normal}
+OTHER=${5:+$(cd "$5" && pwd)}
 WORK=${MP4_BENCH_DIR:-/tmp/orvane-mp4-x264}
 SONGS="$BUILD/yinyuegeci"
 SONG="$SONGS/甜蜜蜜.mp3"
@@ -49,11 +51,14 @@ measure() {
     awk '{ printf "%.2f %.2f %.0f\n", $1, $2 + $3, $4 / 1024 }' "$WORK/out/time"
 }
 
-# A fresh root with the template store, then the album's make command in ALBUM.
+# A fresh root with the template store of build $1, then the album's make
+# command in ALBUM.
 prepare_album() {
-    rm -rf "$WORK/root" && mkdir -p "$WORK/root" && cp -r "$BUILD/smxcwjj" "$WORK/root/"
+    local build=$1
+    shift
+    rm -rf "$WORK/root" && mkdir -p "$WORK/root" && cp -r "$build/smxcwjj" "$WORK/root/"
     # shellcheck disable=SC2207
-    ALBUM=("$BUILD/orvane" make --root "$WORK/root" --seed 7 --photos $(ls "$WORK"/photos/*.jpg)
+    ALBUM=("$build/orvane" make --root "$WORK/root" --seed 7 --photos $(ls "$WORK"/photos/*.jpg)
         --music "$SONG" --lrc "$SONGS/甜蜜蜜.lrc" --sync music
         --text "甜蜜时光 · 相册回忆|00:03|congzuoxiangyou|clYellow|黑体|22"
         --text "Orvane 示例相册|00:30|congyouxiangzuo|clWhite|宋体|18"
@@ -76,12 +81,17 @@ x264_params() {
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
-echo "| size | quality | round | x264 s (CPU) | orvane s (CPU) | orvane peak MB | ratio |"
-echo "|---|---|---|---|---|---|---|"
+if [ -n "$OTHER" ]; then
+    echo "| size | quality | round | x264 s (CPU) | orvane s (CPU) | orvane peak MB | ratio | other s (CPU) | other peak MB | other ratio |"
+    echo "|---|---|---|---|---|---|---|---|---|---|"
+else
+    echo "| size | quality | round | x264 s (CPU) | orvane s (CPU) | orvane peak MB | ratio |"
+    echo "|---|---|---|---|---|---|---|"
+fi
 for quality in $QUALITIES; do
     name="$SIZE-$quality"
     ours="$WORK/out/$name"
-    prepare_album --quality "$quality" -o "$ours"
+    prepare_album "$BUILD" --quality "$quality" -o "$ours"
     "${ALBUM[@]}" > "$WORK/out/$name.first.log" 2>&1
     raw="$WORK/$name.yuv"
     [ -s "$raw" ] || ffmpeg -v error -y -i "$ours.mp4" -f rawvideo -pix_fmt yuv420p "$raw"
@@ -91,6 +101,7 @@ for quality in $QUALITIES; do
     rate=$(ffprobe -v error -select_streams v:0 -show_entries stream=r_frame_rate -of csv=p=0 "$ours.mp4")
     params=$(x264_params "$ours.mp4")
     ratios=""
+    oratios=""
     for round in $(seq "$ROUNDS"); do
         # shellcheck disable=SC2086
         read -r xw xc _ < <(measure "$WORK/out/$name-x264.log" ffmpeg -v error -y \
@@ -100,13 +111,21 @@ for quality in $QUALITIES; do
             -x264-params "$params" -pix_fmt yuv420p -colorspace bt709 -color_primaries bt709 \
             -color_trc bt709 -c:a aac -b:a "$(audio_kbps "$quality")k" -ar 44100 -shortest \
             -movflags +faststart "$WORK/out/$name-x264.mp4")
-        prepare_album --quality "$quality" -o "$ours"
+        prepare_album "$BUILD" --quality "$quality" -o "$ours"
         read -r ow oc om < <(measure "$WORK/out/$name.log" "${ALBUM[@]}")
         ratio=$(awk -v x="$xw" -v o="$ow" 'BEGIN { printf "%.2f", x / o }')
         ratios="$ratios$ratio"$'\n'
-        echo "| $SIZE | $quality | $round | $xw ($xc) | $ow ($oc) | $om | $ratio |"
+        other=""
+        if [ -n "$OTHER" ]; then
+            prepare_album "$OTHER" --quality "$quality" -o "$WORK/out/$name-other"
+            read -r tw tc tm < <(measure "$WORK/out/$name-other.log" "${ALBUM[@]}")
+            oratio=$(awk -v x="$xw" -v o="$tw" 'BEGIN { printf "%.2f", x / o }')
+            oratios="$oratios$oratio"$'\n'
+            other=" $tw ($tc) | $tm | $oratio |"
+        fi
+        echo "| $SIZE | $quality | $round | $xw ($xc) | $ow ($oc) | $om | $ratio |$other"
     done
-    echo "| $SIZE | $quality | median | | | | **$(printf %s "$ratios" | median)** |"
+    echo "| $SIZE | $quality | median | | | | **$(printf %s "$ratios" | median)** |${OTHER:+ | | **$(printf %s "$oratios" | median)** |}"
 done
 echo
 echo "frames: $frames; x264 params from our file: $params"
