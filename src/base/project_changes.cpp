@@ -1,5 +1,7 @@
 #include "base/project_changes.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 std::vector<ProjectTable> changedTables(const ProjectModel& before, const ProjectModel& after) {
@@ -23,6 +25,12 @@ std::vector<ProjectTable> changedTables(const ProjectModel& before, const Projec
     note(before.pictureEffects != after.pictureEffects, ProjectTable::PictureEffects);
     note(before.settings != after.settings, ProjectTable::Settings);
     return out;
+}
+
+bool projectFileDiffers(const ProjectModel& before, const ProjectModel& after) {
+    const std::vector<ProjectTable> differ = changedTables(before, after);
+    return std::any_of(differ.begin(), differ.end(),
+                       [](ProjectTable t) { return t != ProjectTable::Catalogue; });
 }
 
 QString projectTableName(ProjectTable table) {

@@ -27,6 +27,10 @@ inline constexpr int kProjectTableCount = 8;
 // The parts that differ between `before` and `after`, in the order above.
 std::vector<ProjectTable> changedTables(const ProjectModel& before, const ProjectModel& after);
 
+// Whether `after` differs from `before` in what a project file holds: any
+// part but the template catalogue, which is the store's, not the project's.
+bool projectFileDiffers(const ProjectModel& before, const ProjectModel& after);
+
 // A name for logs and tests ("photos", "music", …).
 QString projectTableName(ProjectTable table);
 

@@ -76,10 +76,11 @@ void EditHistory::restart() {
 }
 
 void EditHistory::record(const QString& text) {
-    // Every edit changes the model or the panes; files alone change when a
-    // view unpacks or stages what it shows, which is no step of the user's.
+    // Every edit changes the project or the panes; files alone change when a
+    // view unpacks or stages what it shows, and the catalogue when the store
+    // is read again, which are no steps of the user's.
     const MediaPanes panes = m_readPanes();
-    if (changedTables(m_current->model, m_session.model()).empty() &&
+    if (!projectFileDiffers(m_current->model, m_session.model()) &&
         panes.musicBound == m_current->panes.musicBound &&
         panes.lyricBound == m_current->panes.lyricBound)
         return;

@@ -1,7 +1,6 @@
 #include "session/project_document.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 #include "base/project_file.h"
 #include "session/project_open.h"
@@ -62,10 +61,7 @@ void ProjectDocument::markOpened(const QString& path) {
 
 void ProjectDocument::onTableChanged(ProjectTable table) {
     if (table == ProjectTable::Catalogue) return;
-    const std::vector<ProjectTable> differ = changedTables(m_saved, m_session.model());
-    const bool modified = std::any_of(differ.begin(), differ.end(),
-                                      [](ProjectTable t) { return t != ProjectTable::Catalogue; });
-    setState(m_path, modified);
+    setState(m_path, projectFileDiffers(m_saved, m_session.model()));
 }
 
 void ProjectDocument::setState(const QString& path, bool modified) {
