@@ -5,7 +5,10 @@
 // included. Uses the playwright-core that ../shared/tools/ruffle-ref installs
 // (RUFFLE_REF_HOME, default ~/.cache/ruffle-ref) and /usr/bin/chromium.
 //
-//   node tools/browser_video_check.mjs build/demo/album.mp4 [more.mp4 …]
+//   node tools/browser_video_check.mjs build/demo/album.mp4 [upright:tall.mp4 …]
+//
+// A file named with "upright:" in front must also play upright (a tall album
+// for phones: its picture higher than wide in the browser).
 //   scripts/browser_check build      (makes a short 4K album and plays both)
 //
 // Exit status: 0 every file played (or Chromium or playwright-core is
@@ -48,7 +51,9 @@ const server = http.createServer((req, res) => {
 await new Promise(r => server.listen(0, '127.0.0.1', r));
 const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox','--autoplay-policy=no-user-gesture-required'] });
 let failed = false;
-for (const file of files) {
+for (const arg of files) {
+  const upright = arg.startsWith('upright:');
+  const file = upright ? arg.slice('upright:'.length) : arg;
   current = file;
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
@@ -63,9 +68,10 @@ for (const file of files) {
              canPlay4k: v.canPlayType('video/mp4; codecs="avc1.640033, mp4a.40.2"') };
   }).catch(e => ({ error: String(e) }));
   // Played: no error, the clock moved and pictures were decoded.
-  const played = !r.error && r.playedTo > 0 && r.decodedFrames > 0 && r.width > 0;
+  const played = !r.error && r.playedTo > 0 && r.decodedFrames > 0 && r.width > 0 &&
+                 (!upright || r.height > r.width);
   if (!played) failed = true;
-  console.log(JSON.stringify({ file, played, ...r }));
+  console.log(JSON.stringify({ file, played, upright, ...r }));
   await page.close();
 }
 clearTimeout(watchdog);

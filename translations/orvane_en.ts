@@ -968,6 +968,18 @@
         <source>歌词在下面</source>
         <translation>Bottom</translation>
     </message>
+    <message>
+        <source>竖屏 9:16</source>
+        <translation>Tall 9:16</translation>
+    </message>
+    <message>
+        <source>横屏 16:9</source>
+        <translation>Wide 16:9</translation>
+    </message>
+    <message>
+        <source>%1 的画面只能是横屏 16:9：竖屏相册放在画面中间，两侧为黑边。</source>
+        <translation>%1 frames can only be wide (16:9): the tall album stands in the middle, with black bands at the sides.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::CropWindow</name>
@@ -2004,6 +2016,10 @@ will fill its place in the template.</translation>
         <source>导入照片时，对竖照片的剪裁效果   (支持单张照片模板效果)</source>
         <translation>Portrait photos are cropped on import   (templates with one photo)</translation>
     </message>
+    <message>
+        <source>相册画面 (竖屏适合在手机上观看)</source>
+        <translation>Album shape (tall suits phones)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::OutputSizeWindow</name>
@@ -2022,6 +2038,10 @@ will fill its place in the template.</translation>
     <message>
         <source>开始制作</source>
         <translation>Make</translation>
+    </message>
+    <message>
+        <source>%1 的画面只能是横屏 16:9：竖屏相册放在画面中间，两侧为黑边。</source>
+        <translation>%1 frames can only be wide (16:9): the tall album stands in the middle, with black bands at the sides.</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ WindowSet::WindowSet(Session& session)
     media.bindQuestion = adopt(makeBindQuestionWindow(m_skin));
     media.bindChoice = adopt(makeBindChoiceWindow(m_skin));
     m_lyricWindows.lyricSettings = make<LyricSettingsWindow>(session, m_skin);
-    auto* otherSettings = make<OtherSettingsWindow>(session, m_skin);
+    auto* otherSettings = make<OtherSettingsWindow>(session, m_skin, *m_message);
     m_exit = make<ExitWindow>(m_skin);
     m_lyricWindows.musicPreview = make<MediaPreviewWindow>(
         MediaPreviewWindow::Variant::Music, session, m_skin, *m_mediaPlayer, *m_message);

@@ -8,18 +8,19 @@
 namespace orvane {
 
 KaraokeGeometry albumKaraokeGeometry(int previewLeft, int previewATop, int previewBTop,
-                                     int previewWidth, int previewHeight) {
-    return {previewLeft * 1920 / previewWidth, previewATop * 1080 / previewHeight,
-            previewBTop * 1080 / previewHeight, 1920};
+                                     int previewWidth, int previewHeight, OutputSize frame) {
+    return {previewLeft * frame.width / previewWidth, previewATop * frame.height / previewHeight,
+            previewBTop * frame.height / previewHeight, frame.width};
 }
 
 KaraokePanelRows previewKaraokeRows(int albumLeft, int albumATop, int albumBTop, int previewWidth,
-                                    int previewHeight) {
+                                    int previewHeight, OutputSize frame) {
     const auto scaled = [](int value, int to, int from) {
         return static_cast<int>(std::lround(double(value) * to / from));
     };
-    return {scaled(albumLeft, previewWidth, 1920), scaled(albumATop, previewHeight, 1080),
-            scaled(albumBTop, previewHeight, 1080)};
+    return {scaled(albumLeft, previewWidth, frame.width),
+            scaled(albumATop, previewHeight, frame.height),
+            scaled(albumBTop, previewHeight, frame.height)};
 }
 
 KaraokeTimeline::KaraokeTimeline(KaraokeGeometry geometry) : m_geometry(geometry) {}

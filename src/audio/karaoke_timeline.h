@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "audio/ksc_parser.h"
+#include "base/album_settings.h"
 
 namespace orvane {
 
@@ -40,9 +41,11 @@ struct KaraokeGeometry {
 };
 
 // The geometry over album frames from the label positions in the editor's
-// preview panel (800 × 450 by default) scaled to a 1920 × 1080 frame.
+// preview panel (800 × 450 by default) scaled to the album frame (1920 × 1080
+// wide, 1080 × 1920 tall).
 KaraokeGeometry albumKaraokeGeometry(int previewLeft, int previewATop, int previewBTop,
-                                     int previewWidth = 800, int previewHeight = 450);
+                                     int previewWidth = 800, int previewHeight = 450,
+                                     OutputSize frame = {1920, 1080});
 
 // The other way: the label positions in the editor's preview panel for a
 // geometry over album frames, rounded to the nearest pixel, so that a
@@ -53,7 +56,8 @@ struct KaraokePanelRows {
     int rowBTop = 388;
 };
 KaraokePanelRows previewKaraokeRows(int albumLeft, int albumATop, int albumBTop,
-                                    int previewWidth = 800, int previewHeight = 450);
+                                    int previewWidth = 800, int previewHeight = 450,
+                                    OutputSize frame = {1920, 1080});
 
 class KaraokeTimeline {
    public:

@@ -30,6 +30,10 @@ constexpr EnumWord<LyricKind> kLyricKindWords[] = {
     {LyricKind::Karaoke, "ksc", "shiyong_ksc"},
     {LyricKind::Both, "both", "shiyong_lrcksc"},
 };
+constexpr EnumWord<AlbumAspect> kAspectWords[] = {
+    {AlbumAspect::Wide, "16:9", "heng_ping"},
+    {AlbumAspect::Tall, "9:16", "shu_ping"},
+};
 // Both project file versions store the crop styles by these names.
 constexpr EnumWord<LandscapeCrop> kLandscapeCropWords[] = {
     {LandscapeCrop::FullScreen, "fullScreen", "fullScreen"},
@@ -63,6 +67,10 @@ std::span<const EnumWord<LyricKind>> enumWords<LyricKind>() {
     return kLyricKindWords;
 }
 template <>
+std::span<const EnumWord<AlbumAspect>> enumWords<AlbumAspect>() {
+    return kAspectWords;
+}
+template <>
 std::span<const EnumWord<LandscapeCrop>> enumWords<LandscapeCrop>() {
     return kLandscapeCropWords;
 }
@@ -87,7 +95,69 @@ QString portraitCropCaption(PortraitCrop crop) {
                : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "竖照片使用模板特效默认效果"));
 }
 
-std::vector<OutputSize> outputSizes(OutputType outputType) {
+OutputSize albumFrameSize(AlbumAspect aspect) {
+    return aspect == AlbumAspect::Tall ? OutputSize{1080, 1920} : OutputSize{1920, 1080};
+}
+
+OutputSize fitAlbumFrame(AlbumAspect aspect, OutputSize box) {
+    const OutputSize frame = albumFrameSize(aspect);
+    int width = box.width;
+    int height = int(qint64(frame.height) * width / frame.width);
+    if (height > box.height) {
+        height = box.height;
+        width = int(qint64(frame.width) * height / frame.height);
+    }
+    return {std::max(2, width & ~1), std::max(2, height & ~1)};
+}
+
+QString aspectCaption(AlbumAspect aspect) {
+    return aspect == AlbumAspect::Tall
+               ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "竖屏 9:16"))
+               : QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "横屏 16:9"));
+}
+
+bool keepsWideFrames(OutputType outputType) {
+    return outputType != OutputType::Mp4 && outputType != OutputType::PictureSequence;
+}
+
+QString wideFrameNotice(const AlbumSettings& settings) {
+    if (settings.aspect != AlbumAspect::Tall || !keepsWideFrames(settings.outputType)) return {};
+    return QStringLiteral(
+               QT_TRANSLATE_NOOP("orvane::Core",
+                                 "%1 的画面只能是横屏 16:9：竖屏相册放在画面中间，两侧为黑边。"))
+        .arg(outputTypeCaption(settings.outputType));
+}
+
+PictureArea albumPictureArea(const AlbumSettings& settings, OutputSize frame) {
+    if (settings.aspect != AlbumAspect::Tall || frame.height >= frame.width)
+        return {0, 0, frame.width, frame.height};
+    const int width = std::min(frame.width, (frame.height * 9 / 16 + 1) & ~1);
+    return {(frame.width - width) / 2 & ~1, 0, width, frame.height};
+}
+
+void resetKaraokeRows(AlbumSettings& settings) {
+    const AlbumSettings defaults;
+    if (settings.aspect == AlbumAspect::Tall) {
+        // The lower part of the tall frame, as far from its edges as the
+        // wide rows are from theirs.
+        settings.karaokeRowALeft = 100;
+        settings.karaokeRowATop = 1540;
+        settings.karaokeRowBTop = 1660;
+        return;
+    }
+    settings.karaokeRowALeft = defaults.karaokeRowALeft;
+    settings.karaokeRowATop = defaults.karaokeRowATop;
+    settings.karaokeRowBTop = defaults.karaokeRowBTop;
+}
+
+int defaultOutputSizeIndex(OutputType outputType, AlbumAspect aspect) {
+    return aspect == AlbumAspect::Tall && !keepsWideFrames(outputType) ? 0
+                                                                       : kDefaultOutputSizeIndex;
+}
+
+std::vector<OutputSize> outputSizes(OutputType outputType, AlbumAspect aspect) {
+    if (aspect == AlbumAspect::Tall && !keepsWideFrames(outputType))
+        return {{720, 1280}, {1080, 1920}};
     std::vector<OutputSize> sizes = {
         {320, 176}, {464, 256}, {640, 368}, {800, 480}, {1280, 720},
     };
@@ -106,7 +176,7 @@ QString outputSizeText(OutputSize size) {
 }
 
 bool selectOutputSize(AlbumSettings& settings, int index) {
-    const auto sizes = outputSizes(settings.outputType);
+    const auto sizes = outputSizes(settings.outputType, settings.aspect);
     if (index < 0 || index >= static_cast<int>(sizes.size())) return false;
     settings.outputWidth = sizes[static_cast<std::size_t>(index)].width;
     settings.outputHeight = sizes[static_cast<std::size_t>(index)].height;
@@ -120,18 +190,18 @@ std::vector<QString> imageSequenceFormats() {
 
 void prepareOutputSize(AlbumSettings& settings, OutputType outputType) {
     settings.outputType = outputType;
-    selectOutputSize(settings, kDefaultOutputSizeIndex);
+    selectOutputSize(settings, defaultOutputSizeIndex(outputType, settings.aspect));
 }
 
 void restoreOutputDefaults(AlbumSettings& settings) {
-    selectOutputSize(settings, kDefaultOutputSizeIndex);
+    selectOutputSize(settings, defaultOutputSizeIndex(settings.outputType, settings.aspect));
     if (settings.outputType == OutputType::PictureSequence)
         settings.imageSequenceFormat = QStringLiteral("JPG");
 }
 
 int selectedOutputSizeIndex(const AlbumSettings& settings) {
     const OutputSize current{settings.outputWidth, settings.outputHeight};
-    const auto sizes = outputSizes(settings.outputType);
+    const auto sizes = outputSizes(settings.outputType, settings.aspect);
     for (std::size_t i = 0; i < sizes.size(); ++i)
         if (sizes[i] == current) return static_cast<int>(i);
     return -1;
@@ -184,6 +254,10 @@ QString optionCaption(SettingsOption option) {
             return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "使用卡拉OK歌词"));
         case SettingsOption::BothLyrics:
             return QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "两种歌词都使用"));
+        case SettingsOption::WideAlbum:
+            return aspectCaption(AlbumAspect::Wide);
+        case SettingsOption::TallAlbum:
+            return aspectCaption(AlbumAspect::Tall);
     }
     return {};
 }
@@ -230,6 +304,18 @@ void chooseOption(AlbumSettings& settings, SettingsOption option) {
         case SettingsOption::BothLyrics:
             settings.lyricKind = LyricKind::Both;
             return;
+        case SettingsOption::WideAlbum:
+        case SettingsOption::TallAlbum: {
+            // The frame changes shape: what is placed on it by size moves to
+            // the new shape's defaults, and the output size to its list.
+            const AlbumAspect aspect =
+                option == SettingsOption::TallAlbum ? AlbumAspect::Tall : AlbumAspect::Wide;
+            if (settings.aspect == aspect) return;
+            settings.aspect = aspect;
+            resetKaraokeRows(settings);
+            if (selectedOutputSizeIndex(settings) < 0) restoreOutputDefaults(settings);
+            return;
+        }
     }
 }
 
@@ -261,6 +347,10 @@ bool isChosen(const AlbumSettings& settings, SettingsOption option) {
             return settings.lyricKind == LyricKind::Karaoke;
         case SettingsOption::BothLyrics:
             return settings.lyricKind == LyricKind::Both;
+        case SettingsOption::WideAlbum:
+            return settings.aspect == AlbumAspect::Wide;
+        case SettingsOption::TallAlbum:
+            return settings.aspect == AlbumAspect::Tall;
     }
     return false;
 }

@@ -48,6 +48,9 @@ enum class Quality { Normal, High };
 enum class SyncMode { Photos, Music };
 // Which lyrics an album with karaoke files shows.
 enum class LyricKind { Lrc, Karaoke, Both };
+// The shape of the album's frames: wide 16:9 (a television, a computer) or
+// tall 9:16 (a phone held upright). Each has its own template store.
+enum class AlbumAspect { Wide, Tall };
 
 template <>
 std::span<const EnumWord<OutputType>> enumWords<OutputType>();
@@ -59,6 +62,8 @@ template <>
 std::span<const EnumWord<SyncMode>> enumWords<SyncMode>();
 template <>
 std::span<const EnumWord<LyricKind>> enumWords<LyricKind>();
+template <>
+std::span<const EnumWord<AlbumAspect>> enumWords<AlbumAspect>();
 template <>
 std::span<const EnumWord<LandscapeCrop>> enumWords<LandscapeCrop>();
 template <>
@@ -72,6 +77,7 @@ struct AlbumSettings {
     int outputWidth = 1280;
     int outputHeight = 720;
     LyricKind lyricKind = LyricKind::Both;
+    AlbumAspect aspect = AlbumAspect::Wide;
     int thumbWidth = 180;
     int thumbHeight = 180;
     PackageExtensions ext;
@@ -82,9 +88,10 @@ struct AlbumSettings {
     bool loopMusicToFill = false;                         // "以音乐循环播放补充帧频"
     bool loopPicturesToFill = false;                      // "以画面循环播放补充帧频"
     QString imageSequenceFormat = QStringLiteral("JPG");  // JPG, BMP, TGA, PCX
-    // Where the karaoke rows are drawn on a 1920 × 1080 frame, placed in the
-    // karaoke editor's preview panel: row A's left and top, row B's top (its
-    // left follows from its line's width).
+    // Where the karaoke rows are drawn on the album frame (1920 × 1080, or
+    // 1080 × 1920 for a tall album), placed in the karaoke editor's preview
+    // panel: row A's left and top, row B's top (its left follows from its
+    // line's width). A change of aspect moves them to that aspect's defaults.
     int karaokeRowALeft = 180;
     int karaokeRowATop = 811;
     int karaokeRowBTop = 931;
@@ -104,11 +111,39 @@ struct OutputSize {
     bool operator==(const OutputSize&) const = default;
 };
 
-inline constexpr int kDefaultOutputSizeIndex = 4;  // 1280 × 720 in every list
+// The frame the templates of an aspect are laid out on and the overlays are
+// placed on: 1920 × 1080 wide, 1080 × 1920 tall.
+OutputSize albumFrameSize(AlbumAspect aspect);
+// The largest area of the album frame's shape within `box` (a preview of a
+// tall album in a wide window), even sides.
+OutputSize fitAlbumFrame(AlbumAspect aspect, OutputSize box);
+// "横屏 16:9" or "竖屏 9:16".
+QString aspectCaption(AlbumAspect aspect);
+// Disc formats (VCD, SVCD, DVD) and AVI are made for televisions: their
+// frames stay 16:9, and a tall album stands in the middle of them.
+bool keepsWideFrames(OutputType outputType);
+// What a tall album made in a format of wide frames is told: the frames stay
+// 16:9 and the album stands in the middle. Empty for every other album.
+QString wideFrameNotice(const AlbumSettings& settings);
+// Where a tall album stands in a wide frame of `frame`: the full height, its
+// width 9/16 of it (even), centred. The whole frame otherwise.
+struct PictureArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PictureArea&) const = default;
+};
+PictureArea albumPictureArea(const AlbumSettings& settings, OutputSize frame);
+// The karaoke rows' places of an aspect (the settings' defaults for wide).
+void resetKaraokeRows(AlbumSettings& settings);
+
+// 1280 × 720 in every wide list, 720 × 1280 in the tall ones.
+int defaultOutputSizeIndex(OutputType outputType, AlbumAspect aspect = AlbumAspect::Wide);
+inline constexpr int kDefaultOutputSizeIndex = 4;  // 1280 × 720 in every wide list
 
 // The sizes offered for an output type (VCD has five, the others eight:
-// 320 × 176 up to 1920 × 1080; MP4 has a ninth, 3840 × 2160).
-std::vector<OutputSize> outputSizes(OutputType outputType);
+// 320 × 176 up to 1920 × 1080; MP4 has a ninth, 3840 × 2160). A tall album
+// made as MP4 or pictures is offered 720 × 1280 and 1080 × 1920; the other
+// formats keep their wide sizes.
+std::vector<OutputSize> outputSizes(OutputType outputType, AlbumAspect aspect = AlbumAspect::Wide);
 // "1920 × 1080"
 QString outputSizeText(OutputSize size);
 // Writes entry `index` of the list of the current output type into the
@@ -151,6 +186,8 @@ enum class SettingsOption {
     LrcLyrics,      // "使用LRC歌词"
     KaraokeLyrics,  // "使用卡拉OK歌词"
     BothLyrics,     // "两种歌词都使用"
+    WideAlbum,      // "横屏 16:9"
+    TallAlbum,      // "竖屏 9:16"
 };
 
 QString optionCaption(SettingsOption option);

@@ -14,9 +14,15 @@ namespace {
 
 // The store's folders and files, relative to smxcwjj.
 const std::vector<fs::path>& storeEntries() {
-    static const std::vector<fs::path> entries = {fs::path("wj_0_or_2") / "wjj_01",
-                                                  fs::path("wj_0_or_2") / "wjj_02",
-                                                  fs::path("wj_0_or_1") / "wj_1.rar"};
+    static const std::vector<fs::path> entries = [] {
+        std::vector<fs::path> all;
+        const WorkingFolder relative{fs::path()};
+        for (AlbumAspect aspect : {AlbumAspect::Wide, AlbumAspect::Tall})
+            for (const fs::path& p : {relative.movieStore(aspect), relative.parameterStore(aspect),
+                                      relative.endingPackage(aspect)})
+                all.push_back(p.lexically_relative(relative.base()));
+        return all;
+    }();
     return entries;
 }
 

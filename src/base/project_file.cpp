@@ -174,6 +174,7 @@ const FieldDef<S> kSettingsFields[] = {
     field<&S::outputWidth>("outputWidth", ""),
     field<&S::outputHeight>("outputHeight", ""),
     field<&S::lyricKind>("lyricKind", ""),
+    field<&S::aspect>("aspect", ""),
     field<&S::thumbWidth>("thumbWidth", ""),
     field<&S::thumbHeight>("thumbHeight", ""),
     field<&S::landscapeCrop>("landscapeCrop", ""),
@@ -220,7 +221,7 @@ Result<void> checkSettings(const AlbumSettings& s) {
     if (std::find(formats.begin(), formats.end(), s.imageSequenceFormat) == formats.end())
         return fail(
             QStringLiteral("the picture format \"%1\" is unknown").arg(s.imageSequenceFormat));
-    // Places of the karaoke rows on the 1920 × 1080 frame.
+    // Places of the karaoke rows on the album frame.
     for (int place : {s.karaokeRowALeft, s.karaokeRowATop, s.karaokeRowBTop})
         if (place < 0 || place > 1920)
             return fail(QStringLiteral("a karaoke row is not a place on the frame"));

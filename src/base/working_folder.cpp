@@ -57,9 +57,21 @@ WorkingFolder::WorkingFolder(fs::path root, PackageExtensions ext)
 
 fs::path WorkingFolder::base() const { return m_root / "smxcwjj"; }
 
-fs::path WorkingFolder::movieStore() const { return base() / "wj_0_or_2" / "wjj_01"; }
-fs::path WorkingFolder::parameterStore() const { return base() / "wj_0_or_2" / "wjj_02"; }
-fs::path WorkingFolder::endingPackage() const { return base() / "wj_0_or_1" / "wj_1.rar"; }
+namespace {
+std::string storeSuffix(AlbumAspect aspect) {
+    return aspect == AlbumAspect::Tall ? "_shuping" : "";
+}
+}  // namespace
+
+fs::path WorkingFolder::movieStore(AlbumAspect aspect) const {
+    return base() / "wj_0_or_2" / ("wjj_01" + storeSuffix(aspect));
+}
+fs::path WorkingFolder::parameterStore(AlbumAspect aspect) const {
+    return base() / "wj_0_or_2" / ("wjj_02" + storeSuffix(aspect));
+}
+fs::path WorkingFolder::endingPackage(AlbumAspect aspect) const {
+    return base() / "wj_0_or_1" / ("wj_1" + storeSuffix(aspect) + ".rar");
+}
 
 fs::path WorkingFolder::parameterUnpackFolder() const {
     return base() / "wj_0_or_2" / "wjj_00_j_y";

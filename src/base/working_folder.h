@@ -31,10 +31,12 @@ class WorkingFolder {
     fs::path base() const;  // root/smxcwjj
     const PackageExtensions& extensions() const { return m_ext; }
 
-    // Template store.
-    fs::path movieStore() const;      // wj_0_or_2/wjj_01
-    fs::path parameterStore() const;  // wj_0_or_2/wjj_02
-    fs::path endingPackage() const;   // wj_0_or_1/wj_1.rar
+    // Template store. Wide albums: wj_0_or_2/wjj_01 (movies), wjj_02
+    // (parameters), wj_0_or_1/wj_1.rar (ending); tall albums have their own
+    // store beside it: wjj_01_shuping, wjj_02_shuping, wj_1_shuping.rar.
+    fs::path movieStore(AlbumAspect aspect = AlbumAspect::Wide) const;
+    fs::path parameterStore(AlbumAspect aspect = AlbumAspect::Wide) const;
+    fs::path endingPackage(AlbumAspect aspect = AlbumAspect::Wide) const;
 
     // Unpacking of parameter packages (catalogue build). i is 1-based.
     fs::path parameterUnpackFolder() const;  // wj_0_or_2/wjj_00_j_y

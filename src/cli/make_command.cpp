@@ -41,7 +41,7 @@ struct MakeOptions {
     std::vector<std::string> photos, music, lrc, ksc, texts, pictures;
     // Empty: the default of a new album ("1280x720", "pal", "high", "photos",
     // "both"), or the saved project's choice.
-    std::string format, size, tv, quality, sync, lyricKind;
+    std::string format, size, tv, quality, sync, lyricKind, aspect;
     bool loopMusic = false, loopPictures = false, verbose = false;
     std::optional<std::uint64_t> seed;
     std::string output;
@@ -164,24 +164,31 @@ FormatChoice formatChoice(const std::string& format) {
     return {OutputType::PictureSequence, f};
 }
 
-OutputSize parseSize(const std::string& text, OutputType outputType) {
+AlbumAspect parseAspect(const std::string& text) {
+    if (text.empty() || text == "16:9") return AlbumAspect::Wide;
+    if (text == "9:16") return AlbumAspect::Tall;
+    failWith(QStringLiteral("--aspect %1: choose 16:9 (wide) or 9:16 (tall)").arg(q(text)));
+}
+
+OutputSize parseSize(const std::string& text, OutputType outputType, AlbumAspect aspect) {
     const QStringList parts = q(text).toLower().split(QLatin1Char('x'));
     bool okW = false, okH = false;
     const OutputSize size{parts.size() == 2 ? parts[0].toInt(&okW) : 0,
                           parts.size() == 2 ? parts[1].toInt(&okH) : 0};
     QStringList offered;
-    for (const OutputSize& s : outputSizes(outputType)) {
+    for (const OutputSize& s : outputSizes(outputType, aspect)) {
         if (okW && okH && s == size) return size;
         offered << QStringLiteral("%1x%2").arg(s.width).arg(s.height);
     }
-    failWith(QStringLiteral("--size %1 is not offered for %2; choose one of %3")
-                 .arg(q(text), outputTypeCaption(outputType), offered.join(QStringLiteral(", "))));
+    failWith(QStringLiteral("--size %1 is not offered for %2 (%3); choose one of %4")
+                 .arg(q(text), outputTypeCaption(outputType), aspectCaption(aspect),
+                      offered.join(QStringLiteral(", "))));
 }
 
-// "TEXT|mm:ss|motionKey[|colour|font|size[|x,y]]": x,y on the 1920 × 1080
-// frame is the fixed place of the motion (the top of a left-right text, the
-// left of a top-down one); the table's own place is used without it.
-TextEffect parseText(const std::string& option) {
+// "TEXT|mm:ss|motionKey[|colour|font|size[|x,y]]": x,y on the album frame
+// (1920 × 1080, or 1080 × 1920 tall) is the fixed place of the motion (the top of a left-right
+// text, the left of a top-down one); the table's own place is used without it.
+TextEffect parseText(const std::string& option, AlbumAspect aspect) {
     const QStringList parts = q(option).split(QLatin1Char('|'));
     if (parts.size() < 3)
         failWith(
@@ -194,6 +201,7 @@ TextEffect parseText(const std::string& option) {
     if (parts.size() > 3 && !parts[3].isEmpty()) choice.colorName = parts[3];
     if (parts.size() > 4 && !parts[4].isEmpty()) choice.fontName = parts[4];
     if (parts.size() > 5 && !parts[5].isEmpty()) choice.fontSize = parts[5];
+    choice.aspect = aspect;
     if (!parseMinuteSecond(choice.startTime))
         failWith(QStringLiteral("--text \"%1\": the start time must be mm:ss").arg(q(option)));
     if (!isMotionKey(choice.motionKey)) {
@@ -209,13 +217,16 @@ TextEffect parseText(const std::string& option) {
         bool okX = false, okY = false;
         const int x = place.size() == 2 ? place[0].toInt(&okX) : 0;
         const int y = place.size() == 2 ? place[1].toInt(&okY) : 0;
-        if (!okX || !okY || x < 0 || y < 0 || x > 1920 || y > 1080)
-            failWith(QStringLiteral("--text \"%1\": the place must be x,y on the 1920 × 1080 "
-                                    "frame")
-                         .arg(q(option)));
+        const OutputSize frame = albumFrameSize(aspect);
+        if (!okX || !okY || x < 0 || y < 0 || x > frame.width || y > frame.height)
+            failWith(QStringLiteral("--text \"%1\": the place must be x,y on the %2 × %3 frame")
+                         .arg(q(option))
+                         .arg(frame.width)
+                         .arg(frame.height));
         // Rows keep the editor's preview units.
-        row->x = QString::number((x * kTextPreviewWidth + 960) / 1920);
-        row->y = QString::number((y * kTextPreviewHeight + 540) / 1080);
+        const QSize preview = textPreviewSize(aspect);
+        row->x = QString::number((x * preview.width() + frame.width / 2) / frame.width);
+        row->y = QString::number((y * preview.height() + frame.height / 2) / frame.height);
     }
     return *row;
 }
@@ -287,9 +298,16 @@ void applyOutputOptions(AlbumSettings& settings, const MakeOptions& o, bool only
         if (!format.pictureFormat.isEmpty()) settings.imageSequenceFormat = format.pictureFormat;
     }
     if (!onlyGiven || !o.size.empty()) {
-        const OutputSize size = parseSize(orDefault(o.size, "1280x720"), settings.outputType);
-        settings.outputWidth = size.width;
-        settings.outputHeight = size.height;
+        const OutputSize fallback =
+            outputSizes(settings.outputType, settings.aspect)
+                .at(std::size_t(defaultOutputSizeIndex(settings.outputType, settings.aspect)));
+        const std::string size =
+            o.size.empty()
+                ? QStringLiteral("%1x%2").arg(fallback.width).arg(fallback.height).toStdString()
+                : o.size;
+        const OutputSize chosen = parseSize(size, settings.outputType, settings.aspect);
+        settings.outputWidth = chosen.width;
+        settings.outputHeight = chosen.height;
     }
     if (!onlyGiven || !o.tv.empty())
         settings.tvSystem = o.tv == "ntsc" ? TvSystem::Ntsc : TvSystem::Pal;
@@ -328,10 +346,13 @@ ProjectModel draftFromOptions(const MakeOptions& o) {
     if (o.photos.empty()) failWith(QStringLiteral("没有添加相片文件！"));
     if (o.format.empty()) failWith(QStringLiteral("--format is required without --project"));
     ProjectModel draft;
+    chooseOption(draft.settings, parseAspect(o.aspect) == AlbumAspect::Tall
+                                     ? SettingsOption::TallAlbum
+                                     : SettingsOption::WideAlbum);
     applyOutputOptions(draft.settings, o, false);
     applyAlbumOptions(draft.settings, o);
     for (std::size_t i = 0; i < o.texts.size(); ++i)
-        draft.textEffects.append(parseText(o.texts[i]));
+        draft.textEffects.append(parseText(o.texts[i], draft.settings.aspect));
     for (std::size_t i = 0; i < o.pictures.size(); ++i)
         draft.pictureEffects.append(parsePicture(o.pictures[i], static_cast<int>(i) + 1));
     outputPathFor(o, draft.settings);
@@ -350,6 +371,11 @@ void buildProject(Session& session, const MakeOptions& o, const ProjectModel& dr
     NullProgress quiet;
     auto imported = session.apply(
         [&o](ProjectModel& model, const WorkingFolder& folder, Progress& progress) {
+            // The session's catalogue is of the wide store; a tall album
+            // takes its templates from its own.
+            if (model.settings.aspect != AlbumAspect::Wide)
+                if (auto built = buildCatalogue(model, folder, progress); !built)
+                    return Result<void>(std::unexpected(built.error()));
             auto photos = importPhotos(model, folder, absolutePaths(o.photos), progress);
             if (!photos) return Result<void>(std::unexpected(photos.error()));
             for (const QString& notice : photos->unplaced) printError(notice);
@@ -364,7 +390,7 @@ void buildProject(Session& session, const MakeOptions& o, const ProjectModel& dr
 void openSavedProject(Session& session, const MakeOptions& o) {
     const bool mixed = !o.photos.empty() || !o.music.empty() || !o.lrc.empty() || !o.ksc.empty() ||
                        !o.texts.empty() || !o.pictures.empty() || !o.sync.empty() ||
-                       !o.lyricKind.empty() || o.loopMusic || o.loopPictures;
+                       !o.lyricKind.empty() || o.loopMusic || o.loopPictures || !o.aspect.empty();
     if (mixed)
         failWith(QStringLiteral(
             "--project makes a saved project as it is: only --format, --size, --tv, --quality, "
@@ -397,6 +423,8 @@ void runMake(const MakeOptions& o) {
     else
         openSavedProject(*session, o);
     const QString output = outputPathFor(o, session->model().settings);
+    if (const QString notice = wideFrameNotice(session->model().settings); !notice.isEmpty())
+        printError(notice);
 
     if (!o.saveProject.empty()) {
         const QString file = QFileInfo(q(o.saveProject)).absoluteFilePath();
@@ -466,7 +494,14 @@ void addMakeCommand(CLI::App& app) {
         ->check(CLI::IsMember({"vcd", "svcd", "dvd", "avi", "mp4", "jpg", "bmp", "tga", "pcx"}));
     command->add_option("--size", o->size,
                         "picture size WxH from the format's list (default 1280x720; MP4 offers "
-                        "320x176 up to 1920x1080 as DVD does, and 3840x2160)");
+                        "320x176 up to 1920x1080 as DVD does, and 3840x2160; a 9:16 album made "
+                        "as MP4 or pictures: 720x1280 (default) or 1080x1920)");
+    command
+        ->add_option("--aspect", o->aspect,
+                     "16:9 (default, wide) or 9:16 (tall, for phones: its own templates; "
+                     "MP4 and pictures at 720x1280 or 1080x1920, the disc formats and AVI "
+                     "keep 16:9 frames with the album in the middle)")
+        ->check(CLI::IsMember({"16:9", "9:16"}));
     command->add_option("--tv", o->tv, "pal (default) or ntsc")
         ->check(CLI::IsMember({"pal", "ntsc"}));
     command->add_option("--quality", o->quality, "high (default) or normal")

@@ -17,6 +17,7 @@
 
 #include "cli/cli.h"
 #include "render/album/template_preview.h"
+#include "render/swf/swf_parser.h"
 #include "templates/ini_file.h"
 #include "templates/package.h"
 
@@ -28,7 +29,7 @@ struct RenderTemplateOptions {
     std::string movie;
     std::string frames = "0-";
     std::string out;
-    std::string size = "1280x720";
+    std::string size;  // empty: two thirds of the movie's stage
     std::string pictures;
     std::string sheet;
 };
@@ -57,11 +58,15 @@ struct Slot {
 };
 
 // Slot sizes from the template's parameter package, when the movie sits in
-// a template store (wjj_01/<name>.rar beside wjj_02/<name>.rar).
+// a template store (wjj_01/<name>.rar beside wjj_02/<name>.rar, or the tall
+// albums' wjj_01_shuping beside wjj_02_shuping).
 std::vector<Slot> slotsFromStore(const fs::path& movie, const fs::path& scratch) {
-    const fs::path params = movie.parent_path().parent_path() / "wjj_02" / movie.filename();
+    const std::string store = movie.parent_path().filename().string();
+    if (!store.starts_with("wjj_01")) return {};
+    const fs::path params =
+        movie.parent_path().parent_path() / ("wjj_02" + store.substr(6)) / movie.filename();
     std::error_code ec;
-    if (movie.parent_path().filename() != "wjj_01" || !fs::exists(params, ec)) return {};
+    if (!fs::exists(params, ec)) return {};
     const Bytes text = payloadOf(params, scratch, QStringLiteral("INI"));
     const IniFile ini = IniFile::fromBytes(
         QByteArray(reinterpret_cast<const char*>(text.data()), qsizetype(text.size())));
@@ -182,7 +187,6 @@ QImage startPicture(const QString& userFolder, QSize size) {
 
 void renderTemplate(const RenderTemplateOptions& o) {
     const fs::path moviePath(o.movie);
-    const QSize size = parseSize(o.size);
     QTemporaryDir scratch;
     if (!scratch.isValid()) failWith(QStringLiteral("cannot create a temporary folder"));
     const fs::path root = toPath(scratch.path());
@@ -193,13 +197,19 @@ void renderTemplate(const RenderTemplateOptions& o) {
     fs::create_directories(folder.instanceFolder(1));
     if (auto ok = writeWholeFile(folder.instanceMovie(1), swf); !ok) failWith(ok.error().message);
 
+    // The movie's own stage: a full-screen slot and the transition picture
+    // have its size.
+    const auto parsed = swf::parseMovie(swf, QString::fromStdString(o.movie));
+    if (!parsed) failWith(parsed.error().message);
+    const QSize stage((*parsed)->stageWidthPixels(), (*parsed)->stageHeightPixels());
+    const QSize size = o.size.empty() ? stage * 2 / 3 : parseSize(o.size);
     std::vector<Slot> slotSizes = slotsFromStore(moviePath, root);
     if (slotSizes.empty()) slotSizes.assign(4, Slot{});  // unknown: four full-screen slotSizes
     const QString pictures = QString::fromStdString(o.pictures);
     for (std::size_t k = 0; k < slotSizes.size(); ++k) {
         const QSize slotSize = slotSizes[k].width > 0 && slotSizes[k].height > 0
                                    ? QSize(slotSizes[k].width, slotSizes[k].height)
-                                   : QSize(1920, 1080);
+                                   : stage;
         providePicture(pictures, int(k + 1), slotSize, folder.instancePicture(1, int(k + 1)));
     }
 
@@ -215,9 +225,10 @@ void renderTemplate(const RenderTemplateOptions& o) {
     };
 
     TemplatePreviewOptions previewOptions;
+    previewOptions.stageSize = stage;
     previewOptions.area = size;
     previewOptions.shrinkPictures = false;
-    previewOptions.startPicture = startPicture(pictures, QSize(1920, 1080));
+    previewOptions.startPicture = startPicture(pictures, stage);
     previewOptions.playEnding = false;
     previewOptions.requireProtocol = false;
     TemplatePreview preview(folder, 1, int(slotSizes.size()), previewOptions);
@@ -261,7 +272,10 @@ void addRenderTemplateCommand(CLI::App& app) {
     command->add_option("--frames", options->frames,
                         "frames to render: A-B, A- or A (0-based; default all)");
     command->add_option("--out", options->out, "folder for frame_NNNN.png");
-    command->add_option("--size", options->size, "output size WxH (default 1280x720)");
+    command->add_option(
+        "--size", options->size,
+        "output size WxH (default two thirds of the stage: 1280x720, or 720x1280 for a tall "
+        "album's template)");
     command->add_option(
         "--pictures", options->pictures,
         "folder with picture_0.* (transition picture) and picture_<k>.* (slotSizes); "

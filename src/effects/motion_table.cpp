@@ -4,6 +4,21 @@
 
 namespace orvane {
 
+QSize textPreviewSize(AlbumAspect aspect) {
+    if (aspect == AlbumAspect::Wide) return {kTextPreviewWidth, kTextPreviewHeight};
+    const OutputSize frame = albumFrameSize(aspect);
+    return {(kTextPreviewHeight * frame.width + frame.height / 2) / frame.height,
+            kTextPreviewHeight};
+}
+
+int textPreviewFontWidth(AlbumAspect aspect) {
+    // Album texts are sized against the wide frame's width in both shapes.
+    const OutputSize frame = albumFrameSize(aspect);
+    return (textPreviewSize(aspect).width() * albumFrameSize(AlbumAspect::Wide).width +
+            frame.width / 2) /
+           frame.width;
+}
+
 std::vector<MotionRow> motionTable(int areaWidth, int areaHeight) {
     const QString zero = QStringLiteral("0");
     const QString halfWidth = QString::number(areaWidth / 2);

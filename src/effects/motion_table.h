@@ -3,15 +3,25 @@
 // across the picture (MotionTable), the thirty effect names the text editor
 // offers, and which motion each name stands for. Pure data; any thread.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "base/album_settings.h"
 
 namespace orvane {
 
 // The text editor's preview area, a miniature of a 1920-pixel-wide frame.
 inline constexpr int kTextPreviewWidth = 513;
 inline constexpr int kTextPreviewHeight = 289;
+// The preview area of an album's shape: for a tall album an upright area as
+// high as the wide one, so the editor keeps its layout (a text's place is
+// kept in the area's pixels).
+QSize textPreviewSize(AlbumAspect aspect);
+// The font scale width of the preview area of `aspect`: a text is drawn in
+// the preview at the preview's share of its size on the album frame.
+int textPreviewFontWidth(AlbumAspect aspect);
 
 inline const QString kMotionTopLeftToBottomRight = QStringLiteral("zuoshangxiangyouxia");
 inline const QString kMotionLeftToRight = QStringLiteral("congzuoxiangyou");

@@ -23,7 +23,8 @@ Result<TextEffect> makeTextEffect(const TextEffectChoice& choice) {
     if (!parseMinuteSecond(choice.startTime))
         return fail(QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "(文字出现时间)不能为空！")));
 
-    const std::vector<MotionRow> motions = motionTable();
+    const QSize area = textPreviewSize(choice.aspect);
+    const std::vector<MotionRow> motions = motionTable(area.width(), area.height());
     int row = -1;
     QString effectName = choice.effectName;
     if (!effectName.isEmpty()) {

@@ -41,6 +41,9 @@ struct TextEffectChoice {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // The album's shape: the fixed places of the motions lie in its preview
+    // area (textPreviewSize).
+    AlbumAspect aspect = AlbumAspect::Wide;
 };
 
 // A new row, stopped, with endTime "暂无", or the message of the

@@ -16,10 +16,10 @@ int clampSide(int position, int length, int frameLength) {
 
 }  // namespace
 
-QSize cropFrameSize(int slotWidth, int slotHeight, QSize bounds) {
+QSize cropFrameSize(int slotWidth, int slotHeight, QSize bounds, AlbumAspect aspect) {
     if (slotWidth <= 0 || slotHeight <= 0) {
-        slotWidth = kFullScreenWidth;
-        slotHeight = kFullScreenHeight;
+        slotWidth = albumFrameSize(aspect).width;
+        slotHeight = albumFrameSize(aspect).height;
     }
     if (bounds.isEmpty()) return {};
     // Width-bound unless that makes it too tall.

@@ -24,7 +24,8 @@ struct CropPlacement {
 // The frame for a slot of slotWidth × slotHeight (a slot without a size, or
 // with one side 0, is a 1920 × 1080 frame), as large as fits in `bounds`
 // with the slot's proportions.
-QSize cropFrameSize(int slotWidth, int slotHeight, QSize bounds);
+QSize cropFrameSize(int slotWidth, int slotHeight, QSize bounds,
+                    AlbumAspect aspect = AlbumAspect::Wide);
 
 // The smallest scale at which a photo of `photo` size covers `frame`.
 double coverScale(QSize photo, QSize frame);

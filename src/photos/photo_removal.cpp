@@ -26,16 +26,16 @@ void dropRow(ProjectModel& model, const WorkingFolder& folder, std::size_t row) 
 }
 
 // Stages `source` into the slot of `target`: a slot with a size takes the
-// usual fit; a full-screen slot takes the whole photo within 1920 × 1080.
+// usual fit; a full-screen slot takes the whole photo within the album frame.
 Result<void> stageIntoSlot(const PhotoEntry& target, const PhotoEntry& source,
-                           const WorkingFolder& folder) {
+                           const WorkingFolder& folder, AlbumAspect aspect) {
     const int w = fieldToInt(source.width, "width");
     const int h = fieldToInt(source.height, "height");
     const int sw = fieldToInt(target.requiredWidth, "requiredWidth");
     const int sh = fieldToInt(target.requiredHeight, "requiredHeight");
     const SlotFit fit = sw != 0 && sh != 0 ? fitPhotoToSlot(w, h, sw, sh, LandscapeCrop::FullScreen,
                                                             PortraitCrop::ZoomedPart)
-                                           : fitPhotoWhole(w, h);
+                                           : fitPhotoWhole(w, h, aspect);
     return stagePicture(source.location, fit, QRect(0, 0, fit.canvasWidth, fit.canvasHeight),
                         fieldToInt(target.templateFolder, "templateFolder"), target.imageName,
                         folder);
@@ -133,7 +133,9 @@ Result<void> supplementFromProject(ProjectModel& model, const WorkingFolder& fol
     FolderSnapshot snapshot(folder, removalFolders(folder));
     progress.start(2, kPhase);
     if (progress.isCancelled()) return removalStopped();
-    if (auto ok = stageIntoSlot(model.photos.at(row), model.photos.at(replacement), folder); !ok)
+    if (auto ok = stageIntoSlot(model.photos.at(row), model.photos.at(replacement), folder,
+                                model.settings.aspect);
+        !ok)
         return ok;
     progress.advance();
     if (progress.isCancelled()) return removalStopped();
@@ -184,7 +186,7 @@ Result<void> supplementWithNewFile(ProjectModel& model, const WorkingFolder& fol
     if (auto ok = writeThumbnail(added, n, model.settings, folder); !ok) return ok;
     progress.advance();
     if (progress.isCancelled()) return removalStopped();
-    if (auto ok = stageIntoSlot(removed, added, folder); !ok) return ok;
+    if (auto ok = stageIntoSlot(removed, added, folder, model.settings.aspect); !ok) return ok;
     progress.advance();
     if (progress.isCancelled()) return removalStopped();
     model.photos.append(std::move(added));

@@ -66,22 +66,49 @@ SlotFit fitFullScreenSlot(int w, int h, LandscapeCrop landscape, PortraitCrop po
     return f;
 }
 
+// The tall frame: cover it (centred, the sides or the ends cut) or show the
+// whole photo within it.
+SlotFit fitTallFrame(int w, int h, bool cover) {
+    const OutputSize frame = albumFrameSize(AlbumAspect::Tall);
+    SlotFit f;
+    f.width = frame.width;
+    f.height = mulDiv(h, frame.width, w);
+    if (cover ? f.height < frame.height : f.height > frame.height) {
+        f.height = frame.height;
+        f.width = mulDiv(w, frame.height, h);
+    }
+    if (!cover) {
+        f.canvasWidth = f.width;
+        f.canvasHeight = f.height;
+        return f;
+    }
+    f.canvasWidth = frame.width;
+    f.canvasHeight = frame.height;
+    f.x = (frame.width - f.width) / 2;
+    f.y = (frame.height - f.height) / 2;
+    return f;
+}
+
 }  // namespace
 
 SlotFit fitPhotoToSlot(int w, int h, int slotWidth, int slotHeight, LandscapeCrop landscape,
-                       PortraitCrop portrait) {
+                       PortraitCrop portrait, AlbumAspect aspect) {
     if (w <= 0 || h <= 0)
         throw OrvaneError(
             QStringLiteral("a photo of %1 × %2 pixels cannot be fitted").arg(w).arg(h));
     if (slotWidth != 0 && slotHeight != 0) return fitSizedSlot(w, h, slotWidth, slotHeight);
+    if (aspect == AlbumAspect::Tall)
+        return fitTallFrame(w, h,
+                            isLandscape(w, h) ? landscape == LandscapeCrop::FullScreen
+                                              : portrait == PortraitCrop::ZoomedPart);
     return fitFullScreenSlot(w, h, landscape, portrait);
 }
 
-SlotFit fitPhotoWhole(int w, int h) {
-    return fitPhotoToSlot(w, h, 0, 0, kWholePhotoCrop.landscape, kWholePhotoCrop.portrait);
+SlotFit fitPhotoWhole(int w, int h, AlbumAspect aspect) {
+    return fitPhotoToSlot(w, h, 0, 0, kWholePhotoCrop.landscape, kWholePhotoCrop.portrait, aspect);
 }
 
-ManualCrop applyManualCrop(const ManualCropInput& in) {
+ManualCrop applyManualCrop(const ManualCropInput& in, AlbumAspect aspect) {
     if (in.frameWidth <= 0 || in.frameHeight <= 0)
         throw OrvaneError(QStringLiteral("the crop frame of %1 × %2 pixels has no area")
                               .arg(in.frameWidth)
@@ -89,8 +116,9 @@ ManualCrop applyManualCrop(const ManualCropInput& in) {
     ManualCrop out;
     SlotFit& f = out.fit;
     const bool sized = in.slotWidth != 0 && in.slotHeight != 0;
-    f.canvasWidth = sized ? in.slotWidth : kFullScreenWidth;
-    f.canvasHeight = sized ? in.slotHeight : kFullScreenHeight;
+    const OutputSize frame = albumFrameSize(aspect);
+    f.canvasWidth = sized ? in.slotWidth : frame.width;
+    f.canvasHeight = sized ? in.slotHeight : frame.height;
     f.width = mulDiv(f.canvasWidth, in.photoWidth, in.frameWidth);
     f.height = mulDiv(f.canvasHeight, in.photoHeight, in.frameHeight);
     f.x = mulDiv(f.canvasWidth, in.photoX, in.frameWidth);

@@ -11,7 +11,8 @@
 
 namespace orvane {
 
-// Frame size that full-screen slots are staged for.
+// Frame size that full-screen slots of wide albums are staged for; tall
+// albums stage them for their own frame (albumFrameSize).
 inline constexpr int kFullScreenWidth = 1920;
 inline constexpr int kFullScreenHeight = 1080;
 
@@ -28,13 +29,16 @@ struct SlotFit {
 // A photo of w × h (display orientation) in a slot of slotWidth × slotHeight.
 // A slot with a size is always covered, the top-left corner in view; a slot
 // without one (either side 0) is full screen and the crop settings decide.
+// In a tall album's frame a full-screen photo is either cropped to cover the
+// frame, centred (landscape "full screen", portrait "zoomed part"), or shown
+// whole within it (the templates' default).
 SlotFit fitPhotoToSlot(int w, int h, int slotWidth, int slotHeight, LandscapeCrop landscape,
-                       PortraitCrop portrait);
+                       PortraitCrop portrait, AlbumAspect aspect = AlbumAspect::Wide);
 
-// The whole photo within 1920 × 1080, the canvas taking the placement's size
-// (supplementing a full-screen slot): the full-screen fit under
+// The whole photo within the album frame, the canvas taking the placement's
+// size (supplementing a full-screen slot): the full-screen fit under
 // kWholePhotoCrop, so that the photo is staged the same way again.
-SlotFit fitPhotoWhole(int w, int h);
+SlotFit fitPhotoWhole(int w, int h, AlbumAspect aspect = AlbumAspect::Wide);
 
 struct ManualCrop {
     SlotFit fit;
@@ -42,6 +46,6 @@ struct ManualCrop {
 };
 
 // The frame mapped onto the canvas. The frame must have a positive size.
-ManualCrop applyManualCrop(const ManualCropInput& input);
+ManualCrop applyManualCrop(const ManualCropInput& input, AlbumAspect aspect = AlbumAspect::Wide);
 
 }  // namespace orvane

@@ -57,8 +57,8 @@ Result<void> unpackAssignedTemplates(ProjectModel& model, const WorkingFolder& f
     if (!fs::exists(folder.endingMovie())) {
         folder.createFolder(folder.endingFolder());
         auto ok = unpackPackage(
-            folder.endingPackage(), [&](int m) { return folder.endingIntermediate(m); },
-            folder.endingMovie());
+            folder.endingPackage(model.settings.aspect),
+            [&](int m) { return folder.endingIntermediate(m); }, folder.endingMovie());
         if (!ok) return ok;
     }
     return {};
@@ -69,7 +69,7 @@ SlotFit slotFitFor(const PhotoEntry& photo, const AlbumSettings& settings) {
     return fitPhotoToSlot(fieldToInt(photo.width, "width"), fieldToInt(photo.height, "height"),
                           fieldToInt(photo.requiredWidth, "requiredWidth"),
                           fieldToInt(photo.requiredHeight, "requiredHeight"), crop.landscape,
-                          crop.portrait);
+                          crop.portrait, settings.aspect);
 }
 
 void markStaged(PhotoEntry& photo, const AlbumSettings& settings) {
@@ -111,7 +111,7 @@ const ManualCropInput* manualCropFor(const PhotoEntry& photo) {
 Result<void> stagePhoto(const PhotoEntry& photo, const AlbumSettings& settings,
                         const WorkingFolder& folder) {
     if (const ManualCropInput* crop = manualCropFor(photo))
-        return stageManualCrop(photo, *crop, folder);
+        return stageManualCrop(photo, *crop, folder, settings.aspect);
     const SlotFit fit = slotFitFor(photo, settings);
     return stagePicture(photo.location, fit, QRect(0, 0, fit.canvasWidth, fit.canvasHeight),
                         fieldToInt(photo.templateFolder, "templateFolder"), photo.imageName,
@@ -119,8 +119,8 @@ Result<void> stagePhoto(const PhotoEntry& photo, const AlbumSettings& settings,
 }
 
 Result<void> stageManualCrop(const PhotoEntry& photo, const ManualCropInput& crop,
-                             const WorkingFolder& folder) {
-    const ManualCrop result = applyManualCrop(crop);
+                             const WorkingFolder& folder, AlbumAspect aspect) {
+    const ManualCrop result = applyManualCrop(crop, aspect);
     return stagePicture(photo.location, result.fit, result.kept,
                         fieldToInt(photo.templateFolder, "templateFolder"), photo.imageName,
                         folder);

@@ -60,7 +60,7 @@ Result<void> stagePicture(const QString& photoPath, const SlotFit& fit, const QR
 // Stages the photo of row `photo` as the user placed it under the crop
 // frame: the frame mapped onto the slot's canvas, the kept part saved.
 Result<void> stageManualCrop(const PhotoEntry& photo, const ManualCropInput& crop,
-                             const WorkingFolder& folder);
+                             const WorkingFolder& folder, AlbumAspect aspect = AlbumAspect::Wide);
 
 // Stages every row whose cropState is "jiancai_no" and marks it
 // "jiancai_yes". Advances `progress` once per staged row and asks for a stop

@@ -11,6 +11,7 @@
 #include "photos/auto_fit.h"
 #include "photos/new_photo_output.h"
 #include "photos/staging.h"
+#include "templates/catalogue.h"
 
 namespace orvane {
 
@@ -162,12 +163,21 @@ Result<ProjectOpenReport> openProject(ProjectModel& model, const WorkingFolder& 
     ProjectModel& loaded = *read;
     loaded.random = model.random;  // new templates are drawn as the run's seed says
 
+    // A project of the other shape (wide or tall) takes its templates from
+    // that shape's store.
+    ProjectModel work = model;
+    const bool otherShape = loaded.settings.aspect != work.settings.aspect;
+    if (otherShape) {
+        work.settings.aspect = loaded.settings.aspect;
+        auto built = buildCatalogue(work, folder, progress);
+        if (!built) return std::unexpected(built.error());
+    }
+
     ProjectOpenReport report;
     checkMedia(loaded, report.messages);
-    checkPhotos(loaded, model, report.messages);
+    checkPhotos(loaded, work, report.messages);
     for (const QString& message : report.messages) progress.notice(message);
 
-    ProjectModel work = model;
     work.photos = std::move(loaded.photos);
     work.photoWorking.clear();
     work.photoDragScratch.clear();
@@ -193,6 +203,8 @@ Result<ProjectOpenReport> openProject(ProjectModel& model, const WorkingFolder& 
                                      {folder.thumbnailFolder(2)},
                                      {folder.thumbnailFolder(3)},
                                      {folder.movieUnpackFolder(), KeepMode::AddedEntries}});
+    // The ending movie unpacked for the other shape is not this album's.
+    if (otherShape) folder.removeTree(folder.endingFolder());
     progress.start(2 * work.photos.count() + 1,
                    QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "打开工程")));
     if (auto ok = unpackAssignedTemplates(work, folder, progress); !ok)

@@ -127,8 +127,9 @@ Result<CatalogueReport> buildCatalogue(ProjectModel& model, const WorkingFolder&
     folder.recreateFolder(folder.parameterUnpackFolder());
     CatalogueScanLists& lists = model.catalogueScan;
     lists = {};
-    const std::vector<fs::path> parameters = scanPackages(folder.parameterStore());
-    const std::vector<fs::path> movies = scanPackages(folder.movieStore());
+    const std::vector<fs::path> parameters =
+        scanPackages(folder.parameterStore(model.settings.aspect));
+    const std::vector<fs::path> movies = scanPackages(folder.movieStore(model.settings.aspect));
     for (const fs::path& p : parameters) lists.foundPackages << toQString(p);
     for (const fs::path& p : movies) lists.foundPackages << toQString(p);
 

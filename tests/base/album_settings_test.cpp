@@ -161,6 +161,70 @@ TEST(AlbumSettings, EachOptionWritesItsValueAndDeselectsItsPartner) {
     }
 }
 
+TEST(AlbumSettings, TallAlbumsHaveUprightSizesWhereTheFormatAllows) {
+    // MP4 and pictures are offered upright sizes; the formats made for
+    // televisions keep their wide lists.
+    for (OutputType type : {OutputType::Mp4, OutputType::PictureSequence}) {
+        EXPECT_EQ(outputSizes(type, AlbumAspect::Tall),
+                  (std::vector<OutputSize>{{720, 1280}, {1080, 1920}}));
+        EXPECT_EQ(defaultOutputSizeIndex(type, AlbumAspect::Tall), 0);
+    }
+    for (OutputType type : {OutputType::Vcd, OutputType::Svcd, OutputType::Dvd, OutputType::Avi}) {
+        EXPECT_EQ(outputSizes(type, AlbumAspect::Tall), outputSizes(type));
+        EXPECT_TRUE(keepsWideFrames(type));
+    }
+
+    AlbumSettings s;
+    prepareOutputSize(s, OutputType::Mp4);
+    chooseOption(s, SettingsOption::TallAlbum);
+    EXPECT_TRUE(isChosen(s, SettingsOption::TallAlbum));
+    EXPECT_FALSE(isChosen(s, SettingsOption::WideAlbum));
+    EXPECT_EQ(optionCaption(SettingsOption::TallAlbum), QStringLiteral("竖屏 9:16"));
+    EXPECT_EQ(optionCaption(SettingsOption::WideAlbum), QStringLiteral("横屏 16:9"));
+    // 1280 × 720 is not a tall size: the tall default takes its place, and
+    // the karaoke rows move into the tall frame.
+    EXPECT_EQ(currentOutputSizeText(s), QStringLiteral("720 × 1280"));
+    EXPECT_GT(s.karaokeRowATop, 1080);
+    EXPECT_LT(s.karaokeRowBTop, 1920 - 60);
+    EXPECT_TRUE(wideFrameNotice(s).isEmpty());
+    prepareOutputSize(s, OutputType::Dvd);
+    EXPECT_EQ(currentOutputSizeText(s), QStringLiteral("1280 × 720"));
+    EXPECT_TRUE(wideFrameNotice(s).startsWith(QStringLiteral("DVD ")));
+
+    // Back to wide: the wide places and sizes again.
+    chooseOption(s, SettingsOption::WideAlbum);
+    const AlbumSettings defaults;
+    EXPECT_EQ(s.karaokeRowATop, defaults.karaokeRowATop);
+    EXPECT_EQ(s.karaokeRowALeft, defaults.karaokeRowALeft);
+    EXPECT_TRUE(wideFrameNotice(s).isEmpty());
+}
+
+TEST(AlbumSettings, WhereATallAlbumStandsAndHowItIsPreviewed) {
+    AlbumSettings tall;
+    tall.aspect = AlbumAspect::Tall;
+    const AlbumSettings wide;
+    struct Case {
+        const AlbumSettings* settings;
+        OutputSize frame;
+        PictureArea expected;
+    };
+    const Case cases[] = {
+        {&tall, {1280, 720}, {436, 0, 406, 720}},  // in the middle of a wide frame, even sides
+        {&tall, {720, 576}, {198, 0, 324, 576}},
+        {&tall, {1080, 1920}, {0, 0, 1080, 1920}},  // a tall frame is all picture
+        {&wide, {1280, 720}, {0, 0, 1280, 720}},
+    };
+    for (const Case& c : cases) {
+        const PictureArea got = albumPictureArea(*c.settings, c.frame);
+        EXPECT_EQ(got, c.expected) << c.frame.width << "x" << c.frame.height << " got " << got.x
+                                   << "," << got.y << " " << got.width << "x" << got.height;
+        EXPECT_EQ(got.x % 2, 0);
+    }
+    EXPECT_EQ(fitAlbumFrame(AlbumAspect::Tall, {800, 450}), (OutputSize{252, 450}));
+    EXPECT_EQ(fitAlbumFrame(AlbumAspect::Wide, {800, 450}), (OutputSize{800, 450}));
+    EXPECT_EQ(fitAlbumFrame(AlbumAspect::Wide, {800, 600}), (OutputSize{800, 450}));
+}
+
 TEST(AlbumSettings, DefaultsAreHighQualityPalPhotoLengthAndTheFullScreenAndZoomCrops) {
     const AlbumSettings s;
     for (auto option :

@@ -63,6 +63,41 @@ TEST(SlotFit, WholePhotoWithinFullScreen) {
             << describe(fitPhotoWhole(size.first, size.second));
 }
 
+TEST(SlotFit, TallAlbumsCoverTheirFrameOrShowTheWholePhoto) {
+    using L = LandscapeCrop;
+    using P = PortraitCrop;
+    struct Case {
+        const char* what;
+        int w, h;
+        L landscape;
+        P portrait;
+        SlotFit expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"portrait photo, zoomed part: covers, sides cut", 3000, 4000, L::FullScreen, P::ZoomedPart, {1080, 1920, -180, 0, 1440, 1920}},
+        {"portrait photo, zoomed part: slim one, top and bottom cut", 1000, 4000, L::FullScreen, P::ZoomedPart, {1080, 1920, 0, -1200, 1080, 4320}},
+        {"landscape photo, full screen: covers, sides cut", 4000, 3000, L::FullScreen, P::ZoomedPart, {1080, 1920, -740, 0, 2560, 1920}},
+        {"portrait photo, template default: whole", 3000, 4000, L::FullScreen, P::TemplateDefault, {1080, 1440, 0, 0, 1080, 1440}},
+        {"landscape photo, template default: whole", 4000, 3000, L::TemplateDefault, P::ZoomedPart, {1080, 810, 0, 0, 1080, 810}},
+        {"very tall photo, template default: limited by the height", 1000, 4000, L::FullScreen, P::TemplateDefault, {480, 1920, 0, 0, 480, 1920}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const SlotFit got =
+            fitPhotoToSlot(c.w, c.h, 0, 0, c.landscape, c.portrait, AlbumAspect::Tall);
+        EXPECT_EQ(got, c.expected) << c.what << ": got " << describe(got);
+    }
+    // A slot with a size is fitted as in a wide album.
+    EXPECT_EQ(fitPhotoToSlot(4000, 3000, 800, 600, L::FullScreen, P::ZoomedPart, AlbumAspect::Tall),
+              fitPhotoToSlot(4000, 3000, 800, 600, L::FullScreen, P::ZoomedPart));
+    // A hand-made crop of a full-screen slot maps onto the tall frame.
+    const ManualCrop crop = applyManualCrop({0, 0, 270, 480, 0, 0, 270, 480}, AlbumAspect::Tall);
+    EXPECT_EQ(crop.fit.canvasWidth, 1080);
+    EXPECT_EQ(crop.fit.canvasHeight, 1920);
+    EXPECT_EQ(crop.kept, QRect(0, 0, 1080, 1920));
+}
+
 TEST(SlotFit, ManualCropMapsTheFrameOntoTheCanvas) {
     struct Case {
         const char* what;

@@ -57,8 +57,14 @@ OutputSizeWindow::OutputSizeWindow(Session& session, const Skin& skin, QWidget* 
     m_cancelMarker = new QLineEdit(content());
     m_cancelMarker->setObjectName(QStringLiteral("Edit_quxiao"));
     m_cancelMarker->hide();
+    // A tall album made for a television: its frames stay wide.
+    m_shapeNote = new QLabel(content());
+    m_shapeNote->setObjectName(QStringLiteral("Label_huamian_shuoming"));
+    m_shapeNote->setWordWrap(true);
+    m_shapeNote->hide();
     side->addWidget(m_sizeText);
     side->addWidget(m_typeText);
+    side->addWidget(m_shapeNote);
     side->addStretch();
     side->addWidget(m_default);
     side->addWidget(m_start);
@@ -110,7 +116,7 @@ void OutputSizeWindow::load() {
     // The lists differ by type (MP4 alone offers 3840 × 2160), so the entries
     // are compared, not only counted.
     QStringList entries;
-    for (const OutputSize& size : outputSizes(s.outputType))
+    for (const OutputSize& size : outputSizes(s.outputType, s.aspect))
         entries << coreText(outputSizeText(size));
     QStringList shown;
     for (int i = 0; i < m_sizes->count(); ++i) shown << m_sizes->item(i)->text();
@@ -130,6 +136,13 @@ void OutputSizeWindow::load() {
     m_typeText->setText(coreText(outputTypeText(s)));
     m_sizeText->setAccessibleName(m_sizeText->text());
     m_typeText->setAccessibleName(m_typeText->text());
+    const bool pillarbox = !wideFrameNotice(s).isEmpty();
+    m_shapeNote->setVisible(pillarbox);
+    m_shapeNote->setText(pillarbox
+                             ? tr("%1 的画面只能是横屏 16:9：竖屏相册放在画面中间，两侧为黑边。")
+                                   .arg(outputTypeCaption(s.outputType))
+                             : QString());
+    m_shapeNote->setAccessibleName(m_shapeNote->text());
 }
 
 }  // namespace orvane

@@ -40,6 +40,7 @@ class OutputSizeWindow : public SettingsDialog {
     QListWidget* m_formats = nullptr;
     QLabel* m_sizeText = nullptr;
     QLabel* m_typeText = nullptr;
+    QLabel* m_shapeNote = nullptr;  // the wide frames of a tall album
     QPushButton* m_default = nullptr;
     QPushButton* m_start = nullptr;
     QLineEdit* m_cancelMarker = nullptr;

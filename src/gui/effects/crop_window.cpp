@@ -217,7 +217,8 @@ void CropWindow::choosePhoto(int row) {
     const PhotoEntry& photo = photos.at(std::size_t(row));
     m_photoSize = QSize(number(photo.width), number(photo.height));
     m_frame = cropFrameSize(number(photo.slotWidth), number(photo.slotHeight),
-                            QSize(kStageWidth - 2 * kStageMargin, kStageHeight - 2 * kStageMargin));
+                            QSize(kStageWidth - 2 * kStageMargin, kStageHeight - 2 * kStageMargin),
+                            m_session.model().settings.aspect);
     // Enough pixels for the largest scale the window shows.
     Result<QImage> image = renderPhoto(photo.location, QSize(1600, 1600));
     m_photo = image ? *image : QImage();
@@ -239,12 +240,14 @@ void CropWindow::setPlacement(const CropPlacement& placement) {
     }
     const PhotoEntry* photo =
         m_row >= 0 ? &m_session.model().photos.at(std::size_t(m_row)) : nullptr;
+    const OutputSize frame = albumFrameSize(m_session.model().settings.aspect);
     if (photo)
         m_info->setText(
             tr("相片 %1 × %2\n相框 %3 × %4\n缩放 %5%")
                 .arg(photo->width, photo->height)
-                .arg(number(photo->slotWidth) > 0 ? photo->slotWidth : QStringLiteral("1920"))
-                .arg(number(photo->slotHeight) > 0 ? photo->slotHeight : QStringLiteral("1080"))
+                .arg(number(photo->slotWidth) > 0 ? photo->slotWidth : QString::number(frame.width))
+                .arg(number(photo->slotHeight) > 0 ? photo->slotHeight
+                                                   : QString::number(frame.height))
                 .arg(int(std::lround(m_scale * 100))));
     m_stage->update();
 }
@@ -275,7 +278,8 @@ bool CropWindow::applyCrop() {
             photo.templateFolder.toInt(&staged);
             if (!staged || !photo.imageName.startsWith(QStringLiteral("picture_")))
                 return fail(tr("相片还没有使用模板，无法剪裁：%1").arg(photo.location));
-            if (auto ok = stageManualCrop(photo, input, folder); !ok) return ok;
+            if (auto ok = stageManualCrop(photo, input, folder, model.settings.aspect); !ok)
+                return ok;
             photo.cropState = PhotoStep::Done;
             photo.manualCrop = input;  // kept for staging again (a saved project)
             return writeCroppedThumbnail(photo, static_cast<int>(row) + 1, model.settings, folder);

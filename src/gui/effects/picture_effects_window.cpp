@@ -32,8 +32,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kFrameWidth = 1920;
-constexpr int kFrameHeight = 1080;
 constexpr int kFramesPerSecond = 25;
 
 QComboBox* timeCombo(const QString& objectName, const QString& unit, QWidget* parent) {
@@ -59,23 +57,35 @@ class PictureEffectStage : public QWidget {
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    static QPoint toStage(QPoint frame) {
-        return {frame.x() * PictureEffectsWindow::kStageWidth / kFrameWidth,
-                frame.y() * PictureEffectsWindow::kStageHeight / kFrameHeight};
+    // Where the album frame lies in the stage: all of it for a wide album,
+    // the upright middle for a tall one.
+    QRect shown() const {
+        const OutputSize s = fitAlbumFrame(m_editor.m_aspect, {width(), height()});
+        return {(width() - s.width) / 2, (height() - s.height) / 2, s.width, s.height};
     }
-    static QPoint toFrame(QPoint stage) {
-        return {stage.x() * kFrameWidth / PictureEffectsWindow::kStageWidth,
-                stage.y() * kFrameHeight / PictureEffectsWindow::kStageHeight};
+    QPoint toStage(QPoint frame) const {
+        const QRect r = shown();
+        const OutputSize f = albumFrameSize(m_editor.m_aspect);
+        return r.topLeft() +
+               QPoint(frame.x() * r.width() / f.width, frame.y() * r.height() / f.height);
+    }
+    QPoint toFrame(QPoint stage) const {
+        const QRect r = shown();
+        const OutputSize f = albumFrameSize(m_editor.m_aspect);
+        stage -= r.topLeft();
+        return {stage.x() * f.width / r.width(), stage.y() * f.height / r.height()};
     }
 
    protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
-        if (!m_editor.m_background.isNull()) p.drawImage(rect(), m_editor.m_background);
+        const QRect frame = shown();
+        if (!m_editor.m_background.isNull()) p.drawImage(frame, m_editor.m_background);
         if (!m_editor.m_picture.isNull()) {
-            const QSize size(m_editor.m_picture.width() * width() / kFrameWidth,
-                             m_editor.m_picture.height() * height() / kFrameHeight);
+            const OutputSize f = albumFrameSize(m_editor.m_aspect);
+            const QSize size(m_editor.m_picture.width() * frame.width() / f.width,
+                             m_editor.m_picture.height() * frame.height() / f.height);
             const QRect at(toStage(m_editor.m_placement), size);
             p.drawImage(at, m_editor.m_picture);
             p.setPen(QPen(QColor(255, 210, 0), 1, Qt::DashLine));
@@ -218,6 +228,7 @@ void PictureEffectsWindow::openEditor() {
     // being placed is drawn over it here.
     ProjectModel model = m_session.model();
     model.pictureEffects.assign({});
+    m_aspect = model.settings.aspect;
     m_album = std::make_unique<AlbumPreview>(model, m_session.folder());
     m_backgroundFrame = -1;
     refreshList();
@@ -245,8 +256,9 @@ void PictureEffectsWindow::choosePicture() {
 void PictureEffectsWindow::setPlacement(QPoint placement) {
     // Some part of the picture stays on the frame, so it can be grabbed again.
     const QSize size = m_picture.isNull() ? QSize(1, 1) : m_picture.size();
-    placement.setX(std::clamp(placement.x(), 1 - size.width(), kFrameWidth - 1));
-    placement.setY(std::clamp(placement.y(), 1 - size.height(), kFrameHeight - 1));
+    const OutputSize frame = albumFrameSize(m_aspect);
+    placement.setX(std::clamp(placement.x(), 1 - size.width(), frame.width - 1));
+    placement.setY(std::clamp(placement.y(), 1 - size.height(), frame.height - 1));
     m_placement = placement;
     m_placeLabel->setText(tr("显示位置: %1, %2").arg(placement.x()).arg(placement.y()));
     m_stage->update();
@@ -388,7 +400,8 @@ void PictureEffectsWindow::refreshStage() {
     }
     const int frame = std::clamp(start + into, 0, m_album->frameCount() - 1);
     if (frame == m_backgroundFrame) return;
-    Result<QImage> image = m_album->frame(frame, m_stage->size());
+    const OutputSize shown = fitAlbumFrame(m_aspect, {m_stage->width(), m_stage->height()});
+    Result<QImage> image = m_album->frame(frame, QSize(shown.width, shown.height));
     m_background = image ? *image : QImage();
     m_backgroundFrame = frame;
     m_stage->update();

@@ -44,14 +44,14 @@ class PictureEffectsWindow : public FramedWindow {
     void changeEffect();
     void deleteSelected();
 
-    // The picture being set up, its place on the 1920 × 1080 frame.
+    // The picture being set up, its place on the album frame.
     QString pictureFile() const { return m_file; }
     QPoint placement() const { return m_placement; }
     void setPlacement(QPoint placement);
     void setStartTime(int minutes, int seconds);
     void setEndTime(int minutes, int seconds);  // negative: to the album's end
 
-    // The preview box: 1920 × 1080 frame pixels to its pixels.
+    // The preview box: album frame pixels to its pixels.
     static constexpr int kStageWidth = 480;
     static constexpr int kStageHeight = 270;
 
@@ -71,6 +71,7 @@ class PictureEffectsWindow : public FramedWindow {
     QString m_file;
     QImage m_picture;
     QPoint m_placement;
+    AlbumAspect m_aspect = AlbumAspect::Wide;  // the frame the picture is placed on
     std::unique_ptr<AlbumPreview> m_album;
     QImage m_background;
     int m_backgroundFrame = -1;

@@ -314,6 +314,9 @@ void TextEffectWindow::openEditor() {
     // commit below would put its old rows back.
     m_rows.clear();
     for (const TextEffect& row : m_session.model().textEffects) m_rows.push_back(row);
+    // A tall album's texts move across an upright area.
+    m_aspect = m_session.model().settings.aspect;
+    m_area->setFixedSize(textPreviewSize(m_aspect));
     prepareLists();
     applyDefaults();
     rebuildList();
@@ -347,6 +350,7 @@ void TextEffectWindow::addEffect() {
     choice.underline = m_underline->isChecked();
     // makeTextEffect checks text, time, effect, font and size in that order.
     if (choice.effectName.isEmpty()) choice.motionKey.clear();
+    choice.aspect = m_aspect;
     Result<TextEffect> row = makeTextEffect(choice);
     if (!row) {
         m_showMessage(row.error().message);
@@ -422,7 +426,7 @@ void TextEffectWindow::startPreview(TextMotionPreview::Mode mode, int selected) 
         row.runState = RunState::Stopped;
         auto* label = new QLabel(row.text, m_area);
         label->setObjectName(QStringLiteral("Label_%1").arg(i));
-        label->setFont(textEffectFont(row, kTextPreviewWidth));
+        label->setFont(textEffectFont(row, textPreviewFontWidth(m_aspect)));
         paintLabel(label, textEffectColor(row));
         label->adjustSize();
         label->move(0, 0);
@@ -437,7 +441,8 @@ void TextEffectWindow::startPreview(TextMotionPreview::Mode mode, int selected) 
         text.label = label->size();
         texts.push_back(text);
     }
-    m_preview = std::make_unique<TextMotionPreview>(std::move(texts), mode, selected);
+    m_preview = std::make_unique<TextMotionPreview>(std::move(texts), mode, selected,
+                                                    textPreviewSize(m_aspect));
     setEditing(false);
     m_timer.start();
 }

@@ -94,7 +94,8 @@ class TextEffectWindow : public FramedWindow {
     QCheckBox* m_bold = nullptr;
     QCheckBox* m_italic = nullptr;
     QCheckBox* m_underline = nullptr;
-    QFrame* m_area = nullptr;  // Panel_LRC
+    QFrame* m_area = nullptr;                  // Panel_LRC
+    AlbumAspect m_aspect = AlbumAspect::Wide;  // the shape of the album being edited
     QLabel* m_sample = nullptr;
     QLineEdit* m_clock = nullptr;
     QTreeWidget* m_list = nullptr;

@@ -248,7 +248,9 @@ void KaraokeEditorWindow::openEditor() {
 void KaraokeEditorWindow::prepare() {
     const AlbumSettings& s = m_session.model().settings;
     resetPreview();
-    m_panel->setRows(previewKaraokeRows(s.karaokeRowALeft, s.karaokeRowATop, s.karaokeRowBTop));
+    m_panel->setRows(previewKaraokeRows(s.karaokeRowALeft, s.karaokeRowATop, s.karaokeRowBTop,
+                                        KaraokePanel::kSize.width(), KaraokePanel::kSize.height(),
+                                        albumFrameSize(s.aspect)));
     setControlsEnabled(false);
     if (!m_initialised) {
         startCalibration();
@@ -281,7 +283,9 @@ void KaraokeEditorWindow::rebuildList() {
 }
 
 void KaraokeEditorWindow::storeRows(KaraokePanelRows rows) {
-    const KaraokeGeometry album = albumKaraokeGeometry(rows.rowALeft, rows.rowATop, rows.rowBTop);
+    const KaraokeGeometry album = albumKaraokeGeometry(
+        rows.rowALeft, rows.rowATop, rows.rowBTop, KaraokePanel::kSize.width(),
+        KaraokePanel::kSize.height(), albumFrameSize(m_session.model().settings.aspect));
     ProjectModel next = m_session.model();
     next.settings.karaokeRowALeft = album.rowALeft;
     next.settings.karaokeRowATop = album.rowATop;

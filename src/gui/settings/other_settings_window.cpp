@@ -1,17 +1,35 @@
 #include "gui/settings/other_settings_window.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "gui/shell/captioned_group.h"
+#include "gui/shell/core_text.h"
+#include "gui/shell/message_window.h"
+#include "photos/album_aspect_change.h"
+#include "session/edit_history.h"
 
 namespace orvane {
 
-OtherSettingsWindow::OtherSettingsWindow(Session& session, const Skin& skin, QWidget* parent)
-    : SettingsDialog(session, skin, QStringLiteral("TForm17"), tr("其它设置"), parent) {
-    setFixedSize(520, 330);
+OtherSettingsWindow::OtherSettingsWindow(Session& session, const Skin& skin,
+                                         MessageWindow& messages, QWidget* parent)
+    : SettingsDialog(session, skin, QStringLiteral("TForm17"), tr("其它设置"), parent),
+      m_messages(messages) {
+    setFixedSize(520, 395);
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(12, 10, 12, 10);
+
+    auto* shape = new CaptionedGroup(tr("相册画面 (竖屏适合在手机上观看)"),
+                                     QStringLiteral("suiGroupBox_xiangce_huamian"), content());
+    auto* wide =
+        addAspectButton(AlbumAspect::Wide, QStringLiteral("suiRadioButton_hengping"), shape);
+    auto* tall =
+        addAspectButton(AlbumAspect::Tall, QStringLiteral("suiRadioButton_shuping"), shape);
+    auto* shapeLayout = new QHBoxLayout(shape);
+    shapeLayout->addWidget(wide);
+    shapeLayout->addWidget(tall);
+    layout->addWidget(shape);
 
     auto* tv =
         new CaptionedGroup(tr("电视制式"), QStringLiteral("suiGroupBox_dianshi_zhishi"), content());
@@ -62,16 +80,65 @@ OtherSettingsWindow::OtherSettingsWindow(Session& session, const Skin& skin, QWi
     layout->addWidget(portrait);
     layout->addStretch();
 
-    setTabChain({pal, ntsc, normal, high, fullScreen, landscapeDefault, zoomed, portraitDefault});
+    setTabChain({wide, tall, pal, ntsc, normal, high, fullScreen, landscapeDefault, zoomed,
+                 portraitDefault});
     connect(&m_session, &Session::tableChanged, this, [this](ProjectTable table) {
-        if (table == ProjectTable::Settings && isVisible()) loadOptions();
+        if (table == ProjectTable::Settings && isVisible()) {
+            loadOptions();
+            loadAspect();
+        }
     });
     loadOptions();
+    loadAspect();
 }
 
 void OtherSettingsWindow::showEvent(QShowEvent* event) {
     loadOptions();
+    loadAspect();
     SettingsDialog::showEvent(event);
+}
+
+QRadioButton* OtherSettingsWindow::addAspectButton(AlbumAspect aspect, const QString& objectName,
+                                                   QWidget* parent) {
+    auto* button = new QRadioButton(coreText(aspectCaption(aspect)), parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(button->text());
+    connect(button, &QRadioButton::clicked, this, [this, aspect] { changeAspect(aspect); });
+    m_aspectButtons.emplace_back(button, aspect);
+    return button;
+}
+
+void OtherSettingsWindow::loadAspect() {
+    for (const auto& [button, aspect] : m_aspectButtons)
+        button->setChecked(settings().aspect == aspect);
+}
+
+void OtherSettingsWindow::changeAspect(AlbumAspect aspect) {
+    if (settings().aspect == aspect) return;
+    // Every photo is fitted again; a few seconds for an album of dozens.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ImportReport report;
+    NullProgress quiet;
+    const Result<void> done = m_session.apply(
+        [&](ProjectModel& model, const WorkingFolder& folder, Progress& progress) -> Result<void> {
+            auto changed = changeAlbumAspect(model, folder, aspect, progress);
+            if (!changed) return std::unexpected(changed.error());
+            report = std::move(*changed);
+            return {};
+        },
+        quiet);
+    QApplication::restoreOverrideCursor();
+    loadAspect();
+    loadOptions();
+    if (!done) {
+        m_messages.showError(done.error());
+        return;
+    }
+    m_session.editHistory().record(tr("其它设置"));
+    QStringList left;
+    for (const QString& unplaced : report.unplaced) left << unplaced;
+    for (const RefusedFile& refused : report.unreadable) left << refused.file;
+    if (!left.isEmpty()) m_messages.showMessage(left.join(QLatin1Char('\n')));
 }
 
 }  // namespace orvane

@@ -108,8 +108,16 @@ void TemplatePreviewWindow::previewPhoto(int row) {
     m_number->setText(QString::number(row + 1));
     m_picture->hide();
     m_finished = false;
+    // A tall album's templates are shown upright in the middle of the area.
+    const AlbumAspect aspect = model.settings.aspect;
+    const OutputSize shown = fitAlbumFrame(aspect, {kArea.width(), kArea.height()});
+    m_shown = QSize(shown.width, shown.height);
+    m_picture->setGeometry((kArea.width() - m_shown.width()) / 2,
+                           (kArea.height() - m_shown.height()) / 2, m_shown.width(),
+                           m_shown.height());
     TemplatePreviewOptions options;
-    options.area = kArea;
+    options.stageSize = QSize(albumFrameSize(aspect).width, albumFrameSize(aspect).height);
+    options.area = m_shown;
     m_preview = std::make_unique<TemplatePreview>(m_session.folder(), photo.templateFolder.toInt(),
                                                   photo.templatePhotoCount.toInt(), options);
     // Prepared right after the window has appeared.
@@ -145,7 +153,7 @@ void TemplatePreviewWindow::play() {
         m_messages.showMessage(started.error().message);
         return;
     }
-    m_frameImage = QImage(kArea, QImage::Format_RGB32);
+    m_frameImage = QImage(m_shown, QImage::Format_RGB32);
     m_frameImage.fill(Qt::black);
     m_picture->setPixmap(QPixmap::fromImage(m_frameImage));
     m_picture->show();

@@ -69,6 +69,7 @@ class TemplatePreviewWindow : public FramedWindow {
     bool m_finished = false;
     QTimer m_frameTimer;
     QImage m_frameImage;
+    QSize m_shown;  // the picture: the area, or its upright middle for a tall album
 
     QWidget* m_area = nullptr;
     QLabel* m_picture = nullptr;

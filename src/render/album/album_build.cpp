@@ -42,6 +42,22 @@ void logLeftOut(const std::vector<UserError>& leftOut,
     }
 }
 
+using PaintFrame = std::function<Result<void>(QImage&, int)>;
+
+// Paints the album into `area` of every frame, the rest black. The area is
+// drawn in place: a picture over the frame's own rows, not a copy.
+PaintFrame inPictureArea(const PictureArea& area, PaintFrame paint) {
+    return [area, paint = std::move(paint)](QImage& frame, int albumFrame) -> Result<void> {
+        if (area == PictureArea{0, 0, frame.width(), frame.height()})
+            return paint(frame, albumFrame);
+        frame.fill(Qt::black);
+        const int bytesPerPixel = frame.depth() / 8;
+        QImage picture(frame.bits() + area.y * frame.bytesPerLine() + area.x * bytesPerPixel,
+                       area.width, area.height, frame.bytesPerLine(), frame.format());
+        return paint(picture, albumFrame);
+    };
+}
+
 }  // namespace
 
 QString albumExtension(OutputType outputType) {
@@ -87,12 +103,18 @@ Result<AlbumReport> makeAlbum(const ProjectModel& model, const WorkingFolder& fo
     progress.start(2 * report.timeline.totalFrames,
                    QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "制作相册")));
 
-    FrameOverlays overlays(songsMeasured, size, {.songOrder = report.timeline.songOrder});
-    // Template movies are laid out on a 1920-pixel-wide stage; wider albums
-    // get their slot pictures drawn at their own scale.
-    const double stageScale = size.width() / 1920.0;
+    // A tall album made in a wide format stands in the middle of the frame;
+    // the templates and overlays draw only there.
+    const PictureArea area = albumPictureArea(settings, {size.width(), size.height()});
+    const QSize pictureSize(area.width, area.height);
+    const OutputSize stage = albumFrameSize(settings.aspect);
+    FrameOverlays overlays(songsMeasured, pictureSize, {.songOrder = report.timeline.songOrder});
+    // Template movies are laid out on the stage; larger pictures get their
+    // slot pictures drawn at their own scale.
+    const double stageScale = double(pictureSize.width()) / stage.width;
     FrameProducerSettings producerSettings;
-    producerSettings.outputSize = size;
+    producerSettings.outputSize = pictureSize;
+    producerSettings.stageSize = QSize(stage.width, stage.height);
     producerSettings.afterLastInstance = report.timeline.afterLastInstance;
     if (stageScale > 1.0)
         producerSettings.sharpPictures = [&model, &folder, stageScale](int instance) {
@@ -111,7 +133,7 @@ Result<AlbumReport> makeAlbum(const ProjectModel& model, const WorkingFolder& fo
                                           output.encoderPath()),
          .frames = report.timeline.totalFrames,
          .songs = songsHeard(model, report.timeline.songOrder),
-         .paintFrame = std::bind_front(&FrameProducer::paintFrame, &producer),
+         .paintFrame = inPictureArea(area, std::bind_front(&FrameProducer::paintFrame, &producer)),
          .log = say},
         progress);
     logLeftOut(overlays.leftOut(), say);

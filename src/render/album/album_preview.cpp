@@ -12,9 +12,6 @@ namespace orvane {
 
 namespace {
 
-// The stage of the template movies; transition pictures are staged at it.
-constexpr QSize kStageSize{1920, 1080};
-
 QString errorLine(const fs::path& movie, const QString& reason) {
     return QStringLiteral("%1 : 错误 (%2)").arg(toQString(movie), reason);
 }
@@ -36,7 +33,14 @@ void drawHeld(QImage& target, const QImage& picture) {
 AlbumPreview::AlbumPreview(const ProjectModel& model, const WorkingFolder& folder)
     : m_model(model), m_folder(folder) {
     const AlbumSettings& settings = m_model.settings;
-    m_outputSize = QSize(settings.outputWidth, settings.outputHeight);
+    // The album's picture as the build paints it (a tall album in a wide
+    // format fills the middle of the frame only); the template movies'
+    // stage, at which transition pictures are staged.
+    const PictureArea area =
+        albumPictureArea(settings, {settings.outputWidth, settings.outputHeight});
+    m_outputSize = QSize(area.width, area.height);
+    const OutputSize stage = albumFrameSize(settings.aspect);
+    m_stageSize = QSize(stage.width, stage.height);
     m_playList = playListFrom(buildTemplateUsageTable(m_model, m_folder));
     m_timeline = planAlbumTimeline(templateFrameCounts(m_playList), songFrames(m_model), settings);
 }
@@ -57,9 +61,9 @@ void AlbumPreview::dropPlayer() {
 }
 
 Result<void> AlbumPreview::stage(const QImage& bare) {
-    m_lastStaged = bare.size() == kStageSize
+    m_lastStaged = bare.size() == m_stageSize
                        ? bare.copy()
-                       : bare.scaled(kStageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                       : bare.scaled(m_stageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     auto bytes = encodeJpeg(m_lastStaged);
     if (!bytes) return std::unexpected(bytes.error());
     m_transitions.push_back(std::move(*bytes));
@@ -151,7 +155,7 @@ Result<void> AlbumPreview::stageTransitionAfter(std::size_t index) {
 
 Result<void> AlbumPreview::planUpTo(int n) {
     if (m_transitions.empty()) {
-        QImage loading(kStageSize, QImage::Format_RGB32);
+        QImage loading(m_stageSize, QImage::Format_RGB32);
         loading.fill(Qt::black);
         if (auto staged = stage(loading); !staged) return staged;
         if (auto first = nextSegment(1)) {
@@ -207,7 +211,7 @@ Result<void> AlbumPreview::paintFrame(int n, QImage& target) {
     auto where = place(n);
     if (!where) return std::unexpected(where.error());
     if (n == 0) {
-        QImage loading(kStageSize, QImage::Format_RGB32);
+        QImage loading(m_stageSize, QImage::Format_RGB32);
         loading.fill(Qt::black);
         drawHeld(target, loading);
         return {};  // the loading picture carries no overlays

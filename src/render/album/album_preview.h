@@ -106,6 +106,7 @@ class AlbumPreview {
     ProjectModel m_model;
     const WorkingFolder& m_folder;
     QSize m_outputSize;
+    QSize m_stageSize;
     TemplateUsageTable m_playList;
     AlbumTimeline m_timeline;
 

@@ -11,10 +11,6 @@ namespace orvane {
 
 namespace {
 
-// Template movies are laid out on a 1920 × 1080 stage; the transition
-// picture they load is assumed to have that size.
-constexpr QSize kStageSize{1920, 1080};
-
 // Same size and format: the rows are copied without touching `from`, so
 // its cache key (and the player's knowledge of it) stays.
 void copyPixels(const QImage& from, QImage& to) {
@@ -72,19 +68,20 @@ Result<void> FrameProducer::start() {
     m_failuresInRow = 0;
     std::error_code ec;
     std::filesystem::create_directories(m_folder.transitionFolder(), ec);
-    if (auto staged = stageTransition(loadingPicture(kStageSize)); !staged) return staged;
+    if (auto staged = stageTransition(loadingPicture(m_settings.stageSize)); !staged) return staged;
     return loadNextTemplate();
 }
 
 Result<void> FrameProducer::stageTransition(const QImage& bare) {
-    m_transition = bare.size() == kStageSize
+    const QSize stage = m_settings.stageSize;
+    m_transition = bare.size() == stage
                        ? bare.copy()
-                       : bare.scaled(kStageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                       : bare.scaled(stage, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_sharpTransition.reset();
-    if (bare.width() > kStageSize.width()) {
+    if (bare.width() > stage.width()) {
         // The stage-size file would be enlarged again by the next movie.
         QImage sharp = bare.copy();
-        sharp.setDevicePixelRatio(double(bare.width()) / kStageSize.width());
+        sharp.setDevicePixelRatio(double(bare.width()) / stage.width());
         m_sharpTransition = std::make_shared<const QImage>(std::move(sharp));
     }
     return saveJpeg(m_transition, m_folder.transitionPicture());

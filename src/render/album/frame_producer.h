@@ -45,6 +45,9 @@ inline const QString kClosingLoaded = QStringLiteral("tongguo");
 
 struct FrameProducerSettings {
     QSize outputSize{1280, 720};
+    // The stage the template movies are laid out on (the album frame of the
+    // album's aspect); the transition picture they load has this size.
+    QSize stageSize{1920, 1080};
     AfterLastInstance afterLastInstance = AfterLastInstance::ClosingTemplate;
     // For outputs wider than the stage: the slot pictures of a template
     // instance drawn at the output's scale (sharpSlotPictures); unset, the

@@ -26,7 +26,7 @@ std::optional<QImage> drawAtScale(const PhotoEntry& photo, const AlbumSettings& 
     SlotFit fit;
     QRect kept;
     if (const ManualCropInput* crop = manualCropFor(photo)) {
-        const ManualCrop manual = applyManualCrop(*crop);
+        const ManualCrop manual = applyManualCrop(*crop, settings.aspect);
         fit = manual.fit;
         kept = manual.kept;
     } else {

@@ -9,10 +9,6 @@ namespace orvane {
 
 namespace {
 
-// Template movies are laid out on this stage; the preview area is a
-// reduction of it.
-constexpr QSize kStageSize{1920, 1080};
-
 Result<void> copyFile(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec))
@@ -35,7 +31,7 @@ TemplatePreview::TemplatePreview(const WorkingFolder& folder, int instance, int 
       m_player(std::make_unique<FlashPlayer>()) {
     if (m_options.area.isEmpty()) m_options.area = QSize(800, 450);
     if (m_options.shrinkPictures)
-        m_player->setPictureScale(double(m_options.area.width()) / kStageSize.width());
+        m_player->setPictureScale(double(m_options.area.width()) / m_options.stageSize.width());
 }
 
 TemplatePreview::~TemplatePreview() = default;
@@ -69,10 +65,10 @@ Result<void> TemplatePreview::prepare() {
         }
         auto header = readPhotoHeader(toQString(staged));
         if (!header) return std::unexpected(header.error());
-        // The picture at the preview's share of a 1920 × 1080 frame.
+        // The picture at the preview's share of the stage.
         const QSize shrunk(
-            std::max(1, header->displayWidth() * area.width() / kStageSize.width()),
-            std::max(1, header->displayHeight() * area.height() / kStageSize.height()));
+            std::max(1, header->displayWidth() * area.width() / m_options.stageSize.width()),
+            std::max(1, header->displayHeight() * area.height() / m_options.stageSize.height()));
         auto picture = renderPhoto(toQString(staged), shrunk);
         if (!picture) return std::unexpected(picture.error());
         if (auto saved = saveJpeg(*picture, copy); !saved) return saved;
@@ -82,7 +78,7 @@ Result<void> TemplatePreview::prepare() {
 
 Result<void> TemplatePreview::stageTransition(const QImage& picture) {
     // picture_0 holds as many pixels per stage pixel as the slot pictures.
-    const QSize size = m_options.shrinkPictures ? m_options.area : kStageSize;
+    const QSize size = m_options.shrinkPictures ? m_options.area : m_options.stageSize;
     QImage staged = picture;
     if (staged.isNull()) {
         staged = QImage(size, QImage::Format_RGB32);
@@ -176,7 +172,7 @@ Result<void> TemplatePreview::paintFrame(int frame, QImage& target) {
                 if (auto loaded = loadTemplate(); !loaded) return loaded;
             }
             (void)m_player->FrameNum(m_templateFrames - 1);
-            const QSize size = m_options.shrinkPictures ? m_options.area : kStageSize;
+            const QSize size = m_options.shrinkPictures ? m_options.area : m_options.stageSize;
             if (auto staged = stageTransition(m_player->render(size.width(), size.height()));
                 !staged)
                 return staged;
@@ -200,7 +196,7 @@ void TemplatePreview::remove() {
     m_ready = false;
     m_player = std::make_unique<FlashPlayer>();
     if (m_options.shrinkPictures)
-        m_player->setPictureScale(double(m_options.area.width()) / kStageSize.width());
+        m_player->setPictureScale(double(m_options.area.width()) / m_options.stageSize.width());
     m_folder.removeTree(m_folder.previewFolder());
 }
 

@@ -4,7 +4,7 @@
 // staged files: prepare() rebuilds the preview work area under wj_yl_xg_1
 // with a copy of the instance's movie, a copy of the ending movie, and the
 // instance's slot pictures shrunk to the preview scale (the preview area
-// against a 1920 × 1080 frame) as JPEG.
+// against the stage) as JPEG.
 //
 // Frames. The preview is a frame source the window drives with a timer:
 // frames 0 … templateFrames() − 1 are the template's frames, starting from
@@ -35,13 +35,17 @@ namespace orvane {
 class FlashPlayer;
 
 struct TemplatePreviewOptions {
-    // The preview area; pictures are shrunk by area / 1920 × 1080.
+    // The stage the template movies are laid out on: 1920 × 1080, or
+    // 1080 × 1920 for a tall album's templates (albumFrameSize).
+    QSize stageSize{1920, 1080};
+    // The preview area, of the stage's shape; pictures are shrunk by
+    // area / stage.
     QSize area{800, 450};
     // Shrink the slot pictures to the area's scale (the window's preview);
     // false copies them as they are (rendering at full quality).
     bool shrinkPictures = true;
     // The picture the template starts from (the main window's start panel,
-    // the stage's 1920 × 1080 or any size); black when null.
+    // the stage's size or any size); black when null.
     QImage startPicture;
     // Play the ending movie after the template.
     bool playEnding = true;

@@ -12,14 +12,21 @@
 
 namespace orvane {
 
+namespace {
+QSize referenceFrame(const ProjectModel& model) {
+    const OutputSize frame = albumFrameSize(model.settings.aspect);
+    return {frame.width, frame.height};
+}
+}  // namespace
+
 struct FrameOverlays::State {
     State(const ProjectModel& model, QSize outputSize, const FrameOverlayOptions& options)
-        : scale(outputSize),
+        : scale(outputSize, referenceFrame(model)),
           pictures(model, scale, messages),
           texts(model, scale, messages),
           karaoke(model, options.songOrder,
                   {model.settings.karaokeRowALeft, model.settings.karaokeRowATop,
-                   model.settings.karaokeRowBTop, kReferenceWidth},
+                   model.settings.karaokeRowBTop, scale.reference().width()},
                   messages),
           lyric(model, options.songOrder, messages) {}
 

@@ -13,7 +13,9 @@ const std::vector<LrcRow> kNoLines;
 
 LyricOverlay::LyricOverlay(const ProjectModel& model, const std::vector<int>& songOrder,
                            std::vector<UserError>& messages)
-    : m_messages(messages) {
+    : m_frame(albumFrameSize(model.settings.aspect).width,
+              albumFrameSize(model.settings.aspect).height),
+      m_messages(messages) {
     std::vector<int> order = songOrder;
     if (order.empty())
         for (int i = 0; i < static_cast<int>(model.music.size()); ++i) order.push_back(i);
@@ -58,9 +60,8 @@ void LyricOverlay::beginSong() {
 }
 
 void LyricOverlay::restyle() {
-    m_label = styleLyricLabel(m_lyrics[static_cast<std::size_t>(m_styleRow)], m_caption,
-                              QSize(kReferenceWidth, kReferenceHeight), kReferenceWidth,
-                              m_label.rect.topLeft());
+    m_label = styleLyricLabel(m_lyrics[static_cast<std::size_t>(m_styleRow)], m_caption, m_frame,
+                              kReferenceWidth, m_label.rect.topLeft());
 }
 
 void LyricOverlay::advanceFrame() {

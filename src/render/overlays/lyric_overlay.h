@@ -42,6 +42,7 @@ class LyricOverlay {
     bool running() const { return m_running; }
 
    private:
+    QSize m_frame;  // the album frame of the album's aspect
     struct Song {
         int frameCount = 0;
         int lyricRow = -1;  // bound LyricTable row, -1 when none

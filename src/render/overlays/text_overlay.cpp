@@ -10,7 +10,8 @@
 namespace orvane {
 
 TextOverlay::TextOverlay(const ProjectModel& model, const OverlayScale& scale,
-                         std::vector<UserError>& messages) {
+                         std::vector<UserError>& messages)
+    : m_frame(scale.reference()) {
     for (const TextEffect& row : model.textEffects) {
         if (!isMotionKey(row.motionKey)) {
             messages.push_back(
@@ -25,8 +26,9 @@ TextOverlay::TextOverlay(const ProjectModel& model, const OverlayScale& scale,
         MovingText text;
         text.startTime = row.startTime;
         text.motionKey = row.motionKey;
-        text.fixed = QPoint(row.x.toInt() * kReferenceWidth / kTextPreviewWidth,
-                            row.y.toInt() * kReferenceHeight / kTextPreviewHeight);
+        const QSize preview = textPreviewSize(model.settings.aspect);
+        text.fixed = QPoint(row.x.toInt() * m_frame.width() / preview.width(),
+                            row.y.toInt() * m_frame.height() / preview.height());
         text.label = QSize(metrics.horizontalAdvance(row.text), metrics.height());
         m_texts.push_back(text);
         m_sprites.push_back(
@@ -36,7 +38,7 @@ TextOverlay::TextOverlay(const ProjectModel& model, const OverlayScale& scale,
 
 void TextOverlay::advanceFrame(int albumFrame) {
     if (m_texts.empty()) return;
-    motionTick(m_texts, frameClockText(albumFrame), QSize(kReferenceWidth, kReferenceHeight));
+    motionTick(m_texts, frameClockText(albumFrame), m_frame);
 }
 
 void TextOverlay::paint(QPainter& painter, const OverlayScale& scale) const {

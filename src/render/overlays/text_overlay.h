@@ -33,6 +33,7 @@ class TextOverlay {
     const std::vector<MovingText>& texts() const { return m_texts; }
 
    private:
+    QSize m_frame;  // the reference frame the texts move across
     std::vector<MovingText> m_texts;
     std::vector<QImage> m_sprites;
 };

@@ -20,7 +20,9 @@
 #include "gui/empty_session.h"
 #include "gui/main/summary_panel.h"
 #include "gui/settings/other_settings_window.h"
+#include "gui/shell/message_window.h"
 #include "gui/shell/skin.h"
+#include "session/edit_history.h"
 #include "support/test_support.h"
 
 namespace orvane {
@@ -63,6 +65,7 @@ class SettingsWindowsTest : public ::testing::Test {
 
     TempDir dir;
     Skin skin{1.0};
+    MessageWindow messages{skin};
     std::unique_ptr<Session> session;
     std::unique_ptr<SummaryPanel> panel;
 };
@@ -285,7 +288,7 @@ TEST_F(SettingsWindowsTest, WithoutSongsTheAlbumLengthWindowOpensOnPhotoLength) 
 }
 
 TEST_F(SettingsWindowsTest, EveryOtherSettingReachesTheSessionAndTheSummary) {
-    OtherSettingsWindow window(*session, skin);
+    OtherSettingsWindow window(*session, skin, messages);
     window.show();
     struct Case {
         const char* button;
@@ -327,7 +330,7 @@ TEST_F(SettingsWindowsTest, EveryOtherSettingReachesTheSessionAndTheSummary) {
 }
 
 TEST_F(SettingsWindowsTest, OtherSettingsShowTheSessionsSettingsAndKeepThem) {
-    OtherSettingsWindow window(*session, skin);
+    OtherSettingsWindow window(*session, skin, messages);
     window.show();
     EXPECT_TRUE(find<QRadioButton>(&window, "suiRadioButton_PAL")->isChecked());
     EXPECT_TRUE(find<QRadioButton>(&window, "suiRadioButton_gaoqing_huazhi")->isChecked());
@@ -349,6 +352,30 @@ TEST_F(SettingsWindowsTest, OtherSettingsShowTheSessionsSettingsAndKeepThem) {
     EXPECT_TRUE(find<QRadioButton>(&window, "suiRadioButton_hengzhaopian_quanping")->isChecked());
 }
 
+TEST_F(SettingsWindowsTest, TheAlbumShapeTurnsTheAlbumAndFollowsUndo) {
+    OtherSettingsWindow window(*session, skin, messages);
+    window.show();
+    auto* wide = find<QRadioButton>(&window, "suiRadioButton_hengping");
+    auto* tall = find<QRadioButton>(&window, "suiRadioButton_shuping");
+    ASSERT_TRUE(wide && tall);
+    EXPECT_EQ(wide->text(), "横屏 16:9");
+    EXPECT_EQ(tall->text(), "竖屏 9:16");
+    EXPECT_TRUE(wide->isChecked());
+    QString failure;
+    QObject::connect(&session->editHistory(), &EditHistory::failed,
+                     [&failure](const UserError& e) { failure = e.message; });
+    tall->click();
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(settings().aspect, AlbumAspect::Tall);
+    EXPECT_TRUE(tall->isChecked());
+    EXPECT_FALSE(messages.isVisible());
+    // One step, which takes the album back to wide.
+    ASSERT_TRUE(session->editHistory().stack().canUndo());
+    session->editHistory().stack().undo();
+    EXPECT_EQ(settings().aspect, AlbumAspect::Wide);
+    EXPECT_TRUE(wide->isChecked());
+}
+
 TEST_F(SettingsWindowsTest, TheSummaryPanelFollowsEveryTable) {
     EXPECT_EQ(panel->objectName(), "Panel_qitaxiangguan");
     QStringList lines;
@@ -366,7 +393,7 @@ TEST_F(SettingsWindowsTest, TheSummaryPanelFollowsEveryTable) {
 
 TEST_F(SettingsWindowsTest, CaptionsAreAccessibleNamesAndEnterOrEscCloses) {
     AlbumLengthWindow length(*session, skin);
-    OtherSettingsWindow other(*session, skin);
+    OtherSettingsWindow other(*session, skin, messages);
     OutputSizeWindow size(*session, skin);
     const std::pair<QDialog*, const char*> windows[] = {
         {&length, "相册时长"}, {&other, "其它设置"}, {&size, "输出相册尺寸"}};

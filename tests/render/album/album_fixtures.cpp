@@ -24,22 +24,27 @@ namespace orvane::testing {
 
 namespace {
 
-nlohmann::json templateJson(int frames, int transitionFrames, bool ending) {
-    nlohmann::json d = {{"title", "test"},
-                        {"type", ending ? "片尾" : "单张横照全屏"},
-                        {"category", "测试"},
-                        {"frames", frames},
-                        {"background", "#000000"}};
+nlohmann::json templateJson(int frames, int transitionFrames, bool ending,
+                            AlbumAspect aspect = AlbumAspect::Wide) {
+    const OutputSize stage = albumFrameSize(aspect);
+    nlohmann::json d = {
+        {"title", "test"},  {"type", ending ? "片尾" : "单张横照全屏"}, {"category", "测试"},
+        {"frames", frames}, {"stage", {stage.width, stage.height}},     {"background", "#000000"}};
     nlohmann::json layers = nlohmann::json::array();
     if (ending) {
         d["slots"] = nlohmann::json::array();
-        layers.push_back(
-            {{"kind", "shape"}, {"shape", "rect"}, {"w", 1920}, {"h", 1080}, {"fill", "#3050a0"}});
+        layers.push_back({{"kind", "shape"},
+                          {"shape", "rect"},
+                          {"w", stage.width},
+                          {"h", stage.height},
+                          {"fill", "#3050a0"}});
     } else {
         d["slots"] = {{{"orientation", "heng"}, {"width", 0}, {"height", 0}}};
-        layers.push_back({{"kind", "photo"},
-                          {"slot", 1},
-                          {"keys", {{{"f", 0}, {"scale", 1.0}, {"x", 960.0}, {"y", 540.0}}}}});
+        layers.push_back(
+            {{"kind", "photo"},
+             {"slot", 1},
+             {"keys",
+              {{{"f", 0}, {"scale", 1.0}, {"x", stage.width / 2.0}, {"y", stage.height / 2.0}}}}});
     }
     layers.push_back(
         {{"kind", "transition"},
@@ -71,20 +76,19 @@ std::string patchedMovie(std::string movie, const std::string& from, const std::
 }
 
 void writeStore(const WorkingFolder& folder, const std::vector<int>& templateFrames,
-                int endingFrames) {
-    fs::create_directories(folder.parameterStore());
-    fs::create_directories(folder.movieStore());
-    fs::create_directories(folder.endingPackage().parent_path());
+                int endingFrames, AlbumAspect aspect) {
+    fs::create_directories(folder.parameterStore(aspect));
+    fs::create_directories(folder.movieStore(aspect));
+    fs::create_directories(folder.endingPackage(aspect).parent_path());
     for (std::size_t i = 0; i < templateFrames.size(); ++i) {
-        const auto description = tc::parseDescription(templateJson(templateFrames[i], 5, false));
+        const auto json = templateJson(templateFrames[i], 5, false, aspect);
         const std::string name = "t" + std::to_string(i + 1) + ".rar";
-        const std::string ini = tc::templateIni(description);
-        packing::writePackage(folder.parameterStore() / name, toBytes(ini));
-        packing::writePackage(folder.movieStore() / name,
-                              toBytes(compile(templateJson(templateFrames[i], 5, false))));
+        const std::string ini = tc::templateIni(tc::parseDescription(json));
+        packing::writePackage(folder.parameterStore(aspect) / name, toBytes(ini));
+        packing::writePackage(folder.movieStore(aspect) / name, toBytes(compile(json)));
     }
-    packing::writePackage(folder.endingPackage(),
-                          toBytes(compile(templateJson(endingFrames, 5, true))));
+    packing::writePackage(folder.endingPackage(aspect),
+                          toBytes(compile(templateJson(endingFrames, 5, true, aspect))));
     fs::create_directories(folder.loadFolder());
     fs::create_directories(folder.base() / "tp_0");
 }

@@ -26,9 +26,10 @@ std::string templateMovie(int frames, int transitionFrames = 5);
 std::string patchedMovie(std::string movie, const std::string& from, const std::string& to);
 
 // A working folder with a store of landscape templates of the given frame
-// counts and the ending movie of `endingFrames` frames.
+// counts and the ending movie of `endingFrames` frames; the templates of a
+// tall album (stage 1080 × 1920) in its own store with `aspect` Tall.
 void writeStore(const WorkingFolder& folder, const std::vector<int>& templateFrames,
-                int endingFrames = 60);
+                int endingFrames = 60, AlbumAspect aspect = AlbumAspect::Wide);
 
 // A movie and its slot picture (a single colour) as template instance n.
 void stageInstance(const WorkingFolder& folder, int n, const std::string& movie, QColor colour);
