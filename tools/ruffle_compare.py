@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Compare frames of the template store drawn by our player and by Ruffle.
 
-For every template description (templates/*.json) the movie is compiled, the
-same slot pictures are given to both players, and three frames (early,
-middle, late) are rendered by `orvane render-template` at 1920 x 1080 and
-shrunk to a quarter (480 x 270, area average), and by the reference renderer
-(../shared/tools/ruffle-ref, Ruffle in headless Chromium) at 480 x 270 (its
-software WebGL is too slow at full size), and compared by PSNR. Writes a Markdown table, and the frames if --keep is given.
+For every template description of both stores (templates/*.json, 16:9, and
+templates/vertical/*.json, 9:16) the movie is compiled, the same slot
+pictures are given to both players, and three frames (early, middle, late)
+are rendered by `orvane render-template` at the stage size (1920 x 1080 or
+1080 x 1920, from the movie's header) and shrunk to a quarter (480 x 270 or
+270 x 480, area average), and by the reference renderer
+(../shared/tools/ruffle-ref, Ruffle in headless Chromium) at the quarter size
+(its software WebGL is too slow at full size), and compared by PSNR. Writes a
+Markdown table, and the frames if --keep is given.
 
-    tools/ruffle_compare.py --build build [--only h03_iris_circle,...] [--table out.md]
+    tools/ruffle_compare.py --build build [--only h03_iris_circle,v_h01,...] [--table out.md]
 
 Needs ffmpeg, node and chromium (see the reference renderer's README).
 """
@@ -26,7 +29,8 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
 DEFAULT_RUFFLE = REPO.parent / "shared" / "tools" / "ruffle-ref" / "render.sh"
-QUARTER = "480:270"
+# Each store: its description folder and the folder of its movie packages.
+STORES = [(REPO / "templates", "wjj_01"), (REPO / "templates" / "vertical", "wjj_01_shuping")]
 # The transition picture is loaded from two folders up; the reference
 # renderer serves only the movie's folder, so the copy given to it loads the
 # same picture from a folder beside it (a path of the same length, so no
@@ -54,12 +58,26 @@ def slots_of(ini_text):
     return list(zip(items("xpkd"), items("xpgd"))), frames
 
 
-def psnr(a, b):
-    """PSNR (dB, RGB average) of two PNGs shrunk to a quarter by area averaging."""
+def stage_of(swf):
+    """Stage width and height in pixels from a SWF header's frame rectangle."""
+    bits = int.from_bytes(swf[8:8 + 17], "big")
+    total = 17 * 8
+    n = bits >> (total - 5)
+
+    def field(index):
+        shift = total - 5 - (index + 1) * n
+        v = (bits >> shift) & ((1 << n) - 1)
+        return v - (1 << n) if v >> (n - 1) else v
+    return (field(1) - field(0)) // 20, (field(3) - field(2)) // 20
+
+
+def psnr(a, b, quarter):
+    """PSNR (dB, RGB average) of two PNGs shrunk to `quarter` by area averaging."""
+    size = f"{quarter[0]}:{quarter[1]}"
     out = subprocess.run(
         ["ffmpeg", "-hide_banner", "-i", str(a), "-i", str(b), "-lavfi",
-         f"[0]scale={QUARTER}:flags=area,format=rgb24[x];"
-         f"[1]scale={QUARTER}:flags=area,format=rgb24[y];[x][y]psnr",
+         f"[0]scale={size}:flags=area,format=rgb24[x];"
+         f"[1]scale={size}:flags=area,format=rgb24[y];[x][y]psnr",
          "-f", "null", "-"], capture_output=True, text=True)
     m = re.search(r"average:(\S+)", out.stderr)
     if not m:
@@ -82,46 +100,49 @@ def frames_for(total):
     return [max(1, round(total * 0.1)), total // 2, total - 4]
 
 
-def compare(desc, args, work):
+def compare(desc, store, args, work):
     name = desc.stem
     folder = work / name
     (folder / "pic").mkdir(parents=True, exist_ok=True)
     swf, ini = folder / "movie.swf", folder / "movie.ini"
     run([str(args.compiler), str(desc), "--swf", str(swf), "--ini", str(ini)])
     slots, total = slots_of(ini.read_text(encoding="utf-8"))
+    data = swf.read_bytes()
+    # The transition picture and a full-screen slot's picture are the stage's size.
+    stage_w, stage_h = stage_of(data)
+    quarter = (stage_w // 4, stage_h // 4)
     pictures = folder / "pictures"
     pictures.mkdir(exist_ok=True)
-    make_picture(pictures / "picture_0.jpg", 1920, 1080, 0)
+    make_picture(pictures / "picture_0.jpg", stage_w, stage_h, 0)
     shutil.copy(pictures / "picture_0.jpg", folder / "pic" / "picture_0.rar")
     for k, (w, h) in enumerate(slots, 1):
-        w, h = (w, h) if w > 0 and h > 0 else (1920, 1080)
+        w, h = (w, h) if w > 0 and h > 0 else (stage_w, stage_h)
         make_picture(pictures / f"picture_{k}.jpg", w, h, k)
         shutil.copy(pictures / f"picture_{k}.jpg", folder / f"picture_{k}.rar")
 
-    data = swf.read_bytes()
     ref_swf = folder / "ref.swf"
     ref_swf.write_bytes(data.replace(TRANSITION_URL, LOCAL_TRANSITION_URL))
 
     frames = frames_for(total)
     # Our player plays the store's package of the same movie (built by the
     # template_store target), so that it takes the slots from the INI.
-    package = args.store / f"{name}.rar"
+    package = args.packages / store / f"{name}.rar"
     if unpacked(package) != data:
         raise RuntimeError(f"{package} is out of date: build the template_store target")
     ours = []
     for f in frames:
         run([str(args.orvane), "render-template", str(package), "--frames", str(f), "--size",
-             "1920x1080", "--pictures", str(pictures), "--out", str(folder / "ours")],
+             f"{stage_w}x{stage_h}", "--pictures", str(pictures), "--out", str(folder / "ours")],
             env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=300)
         ours.append(folder / "ours" / f"frame_{f:04d}.png")
     # Our frame n is the reference's frame n + 1.
     listing = ",".join(str(f + 1) for f in frames)
     run([str(args.ruffle), str(ref_swf), listing, str(folder / "ruffle_%04d.png"),
-         "480", "270", "--fps", "60", "--timeout", "170", "--json",
+         str(quarter[0]), str(quarter[1]), "--fps", "60", "--timeout", "170", "--json",
          str(folder / "ruffle.json")], timeout=200)
     facts = json.loads((folder / "ruffle.json").read_text())
     theirs = [folder / f"ruffle_{f + 1:04d}.png" for f in frames]
-    values = [psnr(a, b) for a, b in zip(ours, theirs)]
+    values = [psnr(a, b, quarter) for a, b in zip(ours, theirs)]
     if args.keep:
         keep = Path(args.keep) / name
         keep.mkdir(parents=True, exist_ok=True)
@@ -161,16 +182,19 @@ def main():
     build = Path(args.build)
     args.orvane = build / "orvane"
     args.compiler = build / "tools" / "template-compiler" / "template-compiler"
-    args.store = build / "smxcwjj" / "wj_0_or_2" / "wjj_01"
-    descs = sorted((REPO / "templates").glob("*.json"))
+    args.packages = build / "smxcwjj" / "wj_0_or_2"
+    descs = [(d, store) for folder, store in STORES for d in sorted(folder.glob("*.json"))]
     if args.only:
         wanted = set(args.only.split(","))
-        descs = [d for d in descs if d.stem in wanted]
+        unknown = wanted - {d.stem for d, _ in descs}
+        if unknown:
+            p.error("no template named " + ", ".join(sorted(unknown)))
+        descs = [(d, store) for d, store in descs if d.stem in wanted]
     rows = []
     with tempfile.TemporaryDirectory(prefix="ruffle-compare-") as tmp:
-        for d in descs:
+        for d, store in descs:
             try:
-                r = compare(d, args, Path(tmp))
+                r = compare(d, store, args, Path(tmp))
             except (subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as e:
                 detail = getattr(e, "stderr", None) or str(e)
                 r = {"name": d.stem, "error": str(detail).strip().splitlines()[-1][:120]}
