@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <cmath>
 #include <cstdint>
@@ -154,13 +155,19 @@ class MovieBuilder {
         return defineShape(shape);
     }
 
-    swfwrite::FillStyle parseFill(const json& fill, double x, double y, double w, double h) {
-        if (fill.is_string()) return swfwrite::FillStyle::solid(parseColor(fill));
+    // `fill` over the box x, y, w × h; `alpha` makes it that much more transparent.
+    swfwrite::FillStyle parseFill(const json& fill, double x, double y, double w, double h,
+                                  double alpha = 1.0) {
+        auto faded = [alpha](swfwrite::Rgba c) {
+            c.a = static_cast<std::uint8_t>(std::lround(c.a * alpha));
+            return c;
+        };
+        if (fill.is_string()) return swfwrite::FillStyle::solid(faded(parseColor(fill)));
         auto stops = [&](const json& list) {
             std::vector<swfwrite::GradientStop> out;
             for (const json& s : list)
                 out.push_back({static_cast<int>(std::lround(s.at(0).get<double>() * 255)),
-                               parseColor(s.at(1))});
+                               faded(parseColor(s.at(1)))});
             return out;
         };
         if (fill.contains("linear")) {
@@ -176,9 +183,18 @@ class MovieBuilder {
                                                stops(fill["radial"]));
         if (fill.contains("pattern")) {
             const auto colors = fill.at("colors");
-            const QImage tile = rasterPattern(
-                QString::fromStdString(fill["pattern"].get<std::string>()), fill.value("tile", 48),
-                toQColor(parseColor(colors.at(0))), toQColor(parseColor(colors.at(1))));
+            QImage tile = rasterPattern(QString::fromStdString(fill["pattern"].get<std::string>()),
+                                        fill.value("tile", 48), toQColor(parseColor(colors.at(0))),
+                                        toQColor(parseColor(colors.at(1))));
+            if (alpha < 1) {
+                QImage clear(tile.size(), QImage::Format_ARGB32_Premultiplied);
+                clear.fill(Qt::transparent);
+                QPainter p(&clear);
+                p.setOpacity(alpha);
+                p.drawImage(0, 0, tile);
+                p.end();
+                tile = clear;
+            }
             return swfwrite::FillStyle::bitmap(defineBitmap(tile), x, y, 1.0, true);
         }
         throw std::runtime_error("unknown fill");
@@ -366,54 +382,104 @@ class MovieBuilder {
     }
 
     // A soft edge for a mask: a band just inside the mask's outline, drawn over
-    // the masked layer in the feather colour (the background by default) and
-    // fading from transparent inside to opaque at the outline. Clip masks
-    // are hard-edged in the format, so the softness is painted on top.
+    // the masked layer and fading from transparent inside to opaque at the
+    // outline. Clip masks are hard-edged in the format, so the softness is
+    // painted on top. The band is one colour (the background by default), or
+    // `featherFill`, a fill laid out over the stage so that where the mask
+    // comes to rest the band continues the background that uses that fill.
     void addFeather(const json& layer) {
         const json& m = layer["mask"];
         const double feather = m["feather"].get<double>();
-        swfwrite::Rgba color = parseColor(m.value("featherColor", json(m_d.background)));
-        swfwrite::Rgba clear = color;
-        clear.a = 0;
         const std::string shapeName = m.at("shape").get<std::string>();
         double w = m.value("w", 100.0), h = m.value("h", w);
         if (shapeName == "star") h = w;
+        const std::vector<Key> keys = parseKeys(m);
+        const Pose base = basePose();
+
+        const json fill = m.contains("featherFill") ? m["featherFill"]
+                                                    : m.value("featherColor", json(m_d.background));
         swfwrite::ShapeDef shape;
-        if (shapeName == "ellipse") {
+        if (fill.is_string() && shapeName == "ellipse") {
             // One smooth radial ramp over the ellipse.
-            const double inner = std::clamp(1 - 2 * feather / std::min(w, h), 0.0, 1.0);
+            swfwrite::Rgba color = parseColor(fill);
+            swfwrite::Rgba clear = color;
+            clear.a = 0;
             shape.fills.push_back(swfwrite::FillStyle::radial(
                 0, 0, w / 2, h / 2,
-                {{static_cast<int>(std::lround(inner * 255)), clear}, {255, color}}));
+                {{static_cast<int>(std::lround(ellipseRampStart(w, h, feather) * 255)), clear},
+                 {255, color}}));
             shape.parts.push_back({swfwrite::ellipseOutline(0, 0, w / 2, h / 2), 1, false});
         } else {
-            // Other outlines: nested bands, each a little more opaque.
-            const int bands = 10;
-            auto outlineAt = [&](double inset) {
-                json copy = m;
-                copy["w"] = std::max(1.0, w - 2 * inset);
-                copy["h"] = std::max(1.0, h - 2 * inset);
-                if (copy.contains("r")) copy["r"] = std::max(0.0, copy["r"].get<double>() - inset);
-                double ow = 0, oh = 0;
-                return outlineFor(copy, ow, oh);
-            };
-            for (int i = 0; i < bands; ++i) {
-                const double outer = feather * i / bands, inner = feather * (i + 1) / bands;
-                swfwrite::Rgba c = color;
-                c.a = static_cast<std::uint8_t>(std::lround(color.a * (1.0 - (i + 0.5) / bands)));
-                swfwrite::Outline band = outlineAt(outer);
-                band.addHoles(outlineAt(inner));
-                shape.fills.push_back(swfwrite::FillStyle::solid(c));
-                shape.parts.push_back({band, i + 1, false});
+            // Nested bands, each a little more opaque towards the outline.
+            const std::vector<swfwrite::Outline> bands = featherBands(m, w, h, feather);
+            for (std::size_t i = 0; i < bands.size(); ++i) {
+                const double alpha = 1.0 - (i + 0.5) / bands.size();
+                swfwrite::FillStyle style =
+                    parseFill(fill, 0, 0, m_d.stageWidth, m_d.stageHeight, alpha);
+                if (!fill.is_string()) {
+                    // Laid out where the mask is from its last key on: where it rests.
+                    const Pose rest = keys.empty() ? base : poseAt(keys, keys.back().frame, base);
+                    style.matrix = inShapeSpace(style.matrix, rest.affine().inverted());
+                }
+                shape.fills.push_back(style);
+                shape.parts.push_back({bands[i], static_cast<int>(i) + 1, false});
             }
         }
         DisplayObject o;
         o.characterId = defineShape(shape);
         layerRange(layer, o.from, o.to);
-        const std::vector<Key> keys = parseKeys(m);
-        const Pose base = basePose();
         o.state = [keys, base](int f) { return State{poseAt(keys, f, base).affine(), 1}; };
         m_objects.push_back(std::move(o));
+    }
+
+    // Where the radial ramp of an ellipse's feather starts, as a share of its radii.
+    static double ellipseRampStart(double w, double h, double feather) {
+        return std::clamp(1 - 2 * feather / std::min(w, h), 0.0, 1.0);
+    }
+
+    // Ten bands from the mask's outline inwards, outermost first. Those of an
+    // ellipse follow its radial ramp; other outlines are inset step by step.
+    static std::vector<swfwrite::Outline> featherBands(const json& m, double w, double h,
+                                                       double feather) {
+        const int count = 10;
+        const bool ellipse = m.at("shape").get<std::string>() == "ellipse";
+        const double rampStart = ellipseRampStart(w, h, feather);
+        auto outlineAt = [&](int step) {  // step 0 is the outline itself
+            if (ellipse) {
+                const double share =
+                    std::max(1 - (1 - rampStart) * step / count, 1.0 / std::min(w, h));
+                return swfwrite::ellipseOutline(0, 0, w / 2 * share, h / 2 * share);
+            }
+            const double inset = feather * step / count;
+            json copy = m;
+            copy["w"] = std::max(1.0, w - 2 * inset);
+            copy["h"] = std::max(1.0, h - 2 * inset);
+            if (copy.contains("r")) copy["r"] = std::max(0.0, copy["r"].get<double>() - inset);
+            double ow = 0, oh = 0;
+            return outlineFor(copy, ow, oh);
+        };
+        std::vector<swfwrite::Outline> bands;
+        for (int i = 0; i < count; ++i) {
+            swfwrite::Outline band = outlineAt(i);
+            band.addHoles(outlineAt(i + 1));
+            bands.push_back(std::move(band));
+        }
+        return bands;
+    }
+
+    // A fill's matrix (into stage twips) re-expressed for a shape whose
+    // pixels map to the stage's by the inverse of `stageToShape`.
+    static swfwrite::Matrix inShapeSpace(const swfwrite::Matrix& m, const Affine& stageToShape) {
+        Affine toShape = stageToShape;
+        toShape.tx *= 20;  // the fill's matrix ends in twips
+        toShape.ty *= 20;
+        const Affine a = toShape * Affine{m.a, m.b, m.c, m.d, double(m.tx), double(m.ty)};
+        return {a.a,
+                a.b,
+                a.c,
+                a.d,
+                static_cast<std::int32_t>(std::lround(a.tx)),
+                static_cast<std::int32_t>(std::lround(a.ty))};
     }
 
     // Many small shapes moving on their own: rising bubbles and bokeh,
