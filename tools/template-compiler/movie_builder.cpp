@@ -182,6 +182,11 @@ class MovieBuilder {
             return swfwrite::FillStyle::radial(x + w / 2, y + h / 2, w / 2, h / 2,
                                                stops(fill["radial"]));
         if (fill.contains("pattern")) {
+            // A soft edge repeats its background's tiles at ten alphas, and
+            // several masks may share them: each tile is stored once.
+            const std::string tileKey = fill.dump() + "@" + std::to_string(alpha);
+            if (const auto known = m_patternBitmaps.find(tileKey); known != m_patternBitmaps.end())
+                return swfwrite::FillStyle::bitmap(known->second, x, y, 1.0, true);
             const auto colors = fill.at("colors");
             QImage tile = rasterPattern(QString::fromStdString(fill["pattern"].get<std::string>()),
                                         fill.value("tile", 48), toQColor(parseColor(colors.at(0))),
@@ -195,7 +200,9 @@ class MovieBuilder {
                 p.end();
                 tile = clear;
             }
-            return swfwrite::FillStyle::bitmap(defineBitmap(tile), x, y, 1.0, true);
+            const int bitmap = defineBitmap(tile);
+            m_patternBitmaps[tileKey] = bitmap;
+            return swfwrite::FillStyle::bitmap(bitmap, x, y, 1.0, true);
         }
         throw std::runtime_error("unknown fill");
     }
@@ -657,6 +664,7 @@ class MovieBuilder {
     const TemplateDescription& m_d;
     Bytes m_definitions;
     std::vector<DisplayObject> m_objects;
+    std::map<std::string, int> m_patternBitmaps;  // pattern fill and alpha -> bitmap
     int m_nextId = 1;
 };
 
