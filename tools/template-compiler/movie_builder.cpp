@@ -419,15 +419,14 @@ class MovieBuilder {
         } else {
             // Nested bands, each a little more opaque towards the outline.
             const std::vector<swfwrite::Outline> bands = featherBands(m, w, h, feather);
+            // The mask rests where its last key leaves it.
+            const Pose rest = keys.empty() ? base : poseAt(keys, keys.back().frame, base);
             for (std::size_t i = 0; i < bands.size(); ++i) {
                 const double alpha = 1.0 - (i + 0.5) / bands.size();
                 swfwrite::FillStyle style =
                     parseFill(fill, 0, 0, m_d.stageWidth, m_d.stageHeight, alpha);
-                if (!fill.is_string()) {
-                    // Laid out where the mask is from its last key on: where it rests.
-                    const Pose rest = keys.empty() ? base : poseAt(keys, keys.back().frame, base);
+                if (!fill.is_string())
                     style.matrix = inShapeSpace(style.matrix, rest.affine().inverted());
-                }
                 shape.fills.push_back(style);
                 shape.parts.push_back({bands[i], static_cast<int>(i) + 1, false});
             }
