@@ -406,7 +406,10 @@ class MovieBuilder {
         const json fill = m.contains("featherFill") ? m["featherFill"]
                                                     : m.value("featherColor", json(m_d.background));
         swfwrite::ShapeDef shape;
-        if (fill.is_string() && shapeName == "ellipse") {
+        if (!fill.is_string()) {
+            addTexturedRings(shape, m, fill, w, h, feather,
+                             keys.empty() ? base : poseAt(keys, keys.back().frame, base));
+        } else if (shapeName == "ellipse") {
             // One smooth radial ramp over the ellipse.
             swfwrite::Rgba color = parseColor(fill);
             swfwrite::Rgba clear = color;
@@ -417,18 +420,13 @@ class MovieBuilder {
                  {255, color}}));
             shape.parts.push_back({swfwrite::ellipseOutline(0, 0, w / 2, h / 2), 1, false});
         } else {
-            // Nested bands, each a little more opaque towards the outline.
-            const std::vector<swfwrite::Outline> bands = featherBands(m, w, h, feather);
-            // The mask rests where its last key leaves it.
-            const Pose rest = keys.empty() ? base : poseAt(keys, keys.back().frame, base);
-            for (std::size_t i = 0; i < bands.size(); ++i) {
-                const double alpha = 1.0 - (i + 0.5) / bands.size();
-                swfwrite::FillStyle style =
-                    parseFill(fill, 0, 0, m_d.stageWidth, m_d.stageHeight, alpha);
-                if (!fill.is_string())
-                    style.matrix = inShapeSpace(style.matrix, rest.affine().inverted());
-                shape.fills.push_back(style);
-                shape.parts.push_back({bands[i], static_cast<int>(i) + 1, false});
+            // Ten nested bands, each a little more opaque towards the outline.
+            const int count = 10;
+            for (int i = 0; i < count; ++i) {
+                swfwrite::Outline band = featherOutline(m, w, h, feather, double(i) / count);
+                band.addHoles(featherOutline(m, w, h, feather, double(i + 1) / count));
+                shape.fills.push_back(parseFill(fill, 0, 0, 0, 0, 1.0 - (i + 0.5) / count));
+                shape.parts.push_back({band, i + 1, false});
             }
         }
         DisplayObject o;
@@ -438,39 +436,54 @@ class MovieBuilder {
         m_objects.push_back(std::move(o));
     }
 
+    // The soft edge in a fill laid out over the stage as it is when the mask
+    // is at `rest`. Bands side by side would show their anti-aliased seams
+    // as fine rings of the photo, so every ring starts at the outline and
+    // reaches a step further in; stacked, they rise to the ramp of the
+    // bands (step k from the outline is (k + 0.5) / count transparent).
+    // The rings also reach a little past the outline, so that the clip's
+    // hard edge does not show the photo through its anti-aliasing.
+    void addTexturedRings(swfwrite::ShapeDef& shape, const json& m, const json& fill, double w,
+                          double h, double feather, const Pose& rest) {
+        const int count = std::clamp(static_cast<int>(std::lround(feather / 6)), 10, 24);
+        const double bleed = 2;
+        const Affine stageToMask = rest.affine().inverted();
+        auto seenThrough = [count](int step) { return step >= count ? 1.0 : (step + 0.5) / count; };
+        const swfwrite::Outline outer = featherOutline(m, w, h, feather, 0, bleed);
+        for (int i = 0; i < count; ++i) {
+            swfwrite::Outline ring = outer;
+            ring.addHoles(featherOutline(m, w, h, feather, double(i + 1) / count));
+            const double alpha = 1 - seenThrough(i) / seenThrough(i + 1);
+            swfwrite::FillStyle style =
+                parseFill(fill, 0, 0, m_d.stageWidth, m_d.stageHeight, alpha);
+            style.matrix = inShapeSpace(style.matrix, stageToMask);
+            shape.fills.push_back(style);
+            shape.parts.push_back({ring, i + 1, false});
+        }
+    }
+
     // Where the radial ramp of an ellipse's feather starts, as a share of its radii.
     static double ellipseRampStart(double w, double h, double feather) {
         return std::clamp(1 - 2 * feather / std::min(w, h), 0.0, 1.0);
     }
 
-    // Ten bands from the mask's outline inwards, outermost first. Those of an
-    // ellipse follow its radial ramp; other outlines are inset step by step.
-    static std::vector<swfwrite::Outline> featherBands(const json& m, double w, double h,
-                                                       double feather) {
-        const int count = 10;
-        const bool ellipse = m.at("shape").get<std::string>() == "ellipse";
-        const double rampStart = ellipseRampStart(w, h, feather);
-        auto outlineAt = [&](int step) {  // step 0 is the outline itself
-            if (ellipse) {
-                const double share =
-                    std::max(1 - (1 - rampStart) * step / count, 1.0 / std::min(w, h));
-                return swfwrite::ellipseOutline(0, 0, w / 2 * share, h / 2 * share);
-            }
-            const double inset = feather * step / count;
-            json copy = m;
-            copy["w"] = std::max(1.0, w - 2 * inset);
-            copy["h"] = std::max(1.0, h - 2 * inset);
-            if (copy.contains("r")) copy["r"] = std::max(0.0, copy["r"].get<double>() - inset);
-            double ow = 0, oh = 0;
-            return outlineFor(copy, ow, oh);
-        };
-        std::vector<swfwrite::Outline> bands;
-        for (int i = 0; i < count; ++i) {
-            swfwrite::Outline band = outlineAt(i);
-            band.addHoles(outlineAt(i + 1));
-            bands.push_back(std::move(band));
+    // The mask's outline moved `along` (0..1) of the way across its soft
+    // edge, then grown by `grow` px. An ellipse's follows its radial ramp;
+    // other outlines are inset.
+    static swfwrite::Outline featherOutline(const json& m, double w, double h, double feather,
+                                            double along, double grow = 0) {
+        if (m.at("shape").get<std::string>() == "ellipse") {
+            const double share =
+                std::max(1 - (1 - ellipseRampStart(w, h, feather)) * along, 1.0 / std::min(w, h));
+            return swfwrite::ellipseOutline(0, 0, w / 2 * share + grow, h / 2 * share + grow);
         }
-        return bands;
+        const double inset = feather * along - grow;
+        json copy = m;
+        copy["w"] = std::max(1.0, w - 2 * inset);
+        copy["h"] = std::max(1.0, h - 2 * inset);
+        if (copy.contains("r")) copy["r"] = std::max(0.0, copy["r"].get<double>() - inset);
+        double ow = 0, oh = 0;
+        return outlineFor(copy, ow, oh);
     }
 
     // A fill's matrix (into stage twips) re-expressed for a shape whose
