@@ -445,7 +445,7 @@ class MovieBuilder {
     // hard edge does not show the photo through its anti-aliasing.
     void addTexturedRings(swfwrite::ShapeDef& shape, const json& m, const json& fill, double w,
                           double h, double feather, const Pose& rest) {
-        const int count = std::clamp(static_cast<int>(std::lround(feather / 6)), 10, 24);
+        const int count = std::clamp(static_cast<int>(std::lround(feather / 3)), 10, 32);
         const double bleed = 2;
         const Affine stageToMask = rest.affine().inverted();
         auto seenThrough = [count](int step) { return step >= count ? 1.0 : (step + 0.5) / count; };

@@ -147,8 +147,8 @@ TEST(FeatherFill, TheSoftEdgeContinuesATexturedBackgroundWhereTheMaskRests) {
          "#c0392b"},
         {"a radial glow under an ellipse",
          "ellipse",
-         {{"radial", {{0, "#fff3c4"}, {1, "#3b1f5c"}}}},
-         "#9d8990"},
+         {{"radial", {{0, "#fff3c4"}, {0.3, "#e07a5f"}, {0.6, "#3b1f5c"}, {1, "#0b0b1e"}}}},
+         "#e07a5f"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
