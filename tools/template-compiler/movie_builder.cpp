@@ -439,21 +439,20 @@ class MovieBuilder {
     // The soft edge in a fill laid out over the stage as it is when the mask
     // is at `rest`. Bands side by side would show their anti-aliased seams
     // as fine rings of the photo, so every ring starts at the outline and
-    // reaches a step further in; stacked, they rise to the ramp of the
-    // bands (step k from the outline is (k + 0.5) / count transparent).
-    // The rings also reach a little past the outline, so that the clip's
-    // hard edge does not show the photo through its anti-aliasing.
+    // reaches a step further in: ring k covers steps 0..k and has alpha
+    // 1 / (k + 1), so stacked, step k from the outline shows k / count of
+    // what lies under it. The outermost step is opaque and the rings reach
+    // a little past the outline, so the clip's hard edge shows no photo.
     void addTexturedRings(swfwrite::ShapeDef& shape, const json& m, const json& fill, double w,
                           double h, double feather, const Pose& rest) {
         const int count = std::clamp(static_cast<int>(std::lround(feather / 3)), 10, 32);
         const double bleed = 2;
         const Affine stageToMask = rest.affine().inverted();
-        auto seenThrough = [count](int step) { return step >= count ? 1.0 : (step + 0.5) / count; };
         const swfwrite::Outline outer = featherOutline(m, w, h, feather, 0, bleed);
         for (int i = 0; i < count; ++i) {
             swfwrite::Outline ring = outer;
             ring.addHoles(featherOutline(m, w, h, feather, double(i + 1) / count));
-            const double alpha = 1 - seenThrough(i) / seenThrough(i + 1);
+            const double alpha = 1.0 / (i + 1);
             swfwrite::FillStyle style =
                 parseFill(fill, 0, 0, m_d.stageWidth, m_d.stageHeight, alpha);
             style.matrix = inShapeSpace(style.matrix, stageToMask);
