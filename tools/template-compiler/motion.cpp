@@ -29,6 +29,13 @@ Affine Affine::skew(double xDegrees, double yDegrees) {
             0};
 }
 
+Affine Affine::inverted() const {
+    const double det = a * d - b * c;
+    if (std::abs(det) < 1e-12) throw std::runtime_error("the transform cannot be undone");
+    const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
 swfwrite::Matrix Affine::toSwf() const {
     swfwrite::Matrix m;
     // Rounded to the 16.16 values the file holds, so equal poses compare equal.

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <cmath>
 #include <cstdint>
@@ -154,13 +155,19 @@ class MovieBuilder {
         return defineShape(shape);
     }
 
-    swfwrite::FillStyle parseFill(const json& fill, double x, double y, double w, double h) {
-        if (fill.is_string()) return swfwrite::FillStyle::solid(parseColor(fill));
+    // `fill` over the box x, y, w × h; `alpha` makes it that much more transparent.
+    swfwrite::FillStyle parseFill(const json& fill, double x, double y, double w, double h,
+                                  double alpha = 1.0) {
+        auto faded = [alpha](swfwrite::Rgba c) {
+            c.a = static_cast<std::uint8_t>(std::lround(c.a * alpha));
+            return c;
+        };
+        if (fill.is_string()) return swfwrite::FillStyle::solid(faded(parseColor(fill)));
         auto stops = [&](const json& list) {
             std::vector<swfwrite::GradientStop> out;
             for (const json& s : list)
                 out.push_back({static_cast<int>(std::lround(s.at(0).get<double>() * 255)),
-                               parseColor(s.at(1))});
+                               faded(parseColor(s.at(1)))});
             return out;
         };
         if (fill.contains("linear")) {
@@ -175,11 +182,27 @@ class MovieBuilder {
             return swfwrite::FillStyle::radial(x + w / 2, y + h / 2, w / 2, h / 2,
                                                stops(fill["radial"]));
         if (fill.contains("pattern")) {
+            // A soft edge repeats its background's tiles at ten alphas, and
+            // several masks may share them: each tile is stored once.
+            const std::string tileKey = fill.dump() + "@" + std::to_string(alpha);
+            if (const auto known = m_patternBitmaps.find(tileKey); known != m_patternBitmaps.end())
+                return swfwrite::FillStyle::bitmap(known->second, x, y, 1.0, true);
             const auto colors = fill.at("colors");
-            const QImage tile = rasterPattern(
-                QString::fromStdString(fill["pattern"].get<std::string>()), fill.value("tile", 48),
-                toQColor(parseColor(colors.at(0))), toQColor(parseColor(colors.at(1))));
-            return swfwrite::FillStyle::bitmap(defineBitmap(tile), x, y, 1.0, true);
+            QImage tile = rasterPattern(QString::fromStdString(fill["pattern"].get<std::string>()),
+                                        fill.value("tile", 48), toQColor(parseColor(colors.at(0))),
+                                        toQColor(parseColor(colors.at(1))));
+            if (alpha < 1) {
+                QImage clear(tile.size(), QImage::Format_ARGB32_Premultiplied);
+                clear.fill(Qt::transparent);
+                QPainter p(&clear);
+                p.setOpacity(alpha);
+                p.drawImage(0, 0, tile);
+                p.end();
+                tile = clear;
+            }
+            const int bitmap = defineBitmap(tile);
+            m_patternBitmaps[tileKey] = bitmap;
+            return swfwrite::FillStyle::bitmap(bitmap, x, y, 1.0, true);
         }
         throw std::runtime_error("unknown fill");
     }
@@ -366,54 +389,115 @@ class MovieBuilder {
     }
 
     // A soft edge for a mask: a band just inside the mask's outline, drawn over
-    // the masked layer in the feather colour (the background by default) and
-    // fading from transparent inside to opaque at the outline. Clip masks
-    // are hard-edged in the format, so the softness is painted on top.
+    // the masked layer and fading from transparent inside to opaque at the
+    // outline. Clip masks are hard-edged in the format, so the softness is
+    // painted on top. The band is one colour (the background by default), or
+    // `featherFill`, a fill laid out over the stage so that where the mask
+    // comes to rest the band continues the background that uses that fill.
     void addFeather(const json& layer) {
         const json& m = layer["mask"];
         const double feather = m["feather"].get<double>();
-        swfwrite::Rgba color = parseColor(m.value("featherColor", json(m_d.background)));
-        swfwrite::Rgba clear = color;
-        clear.a = 0;
         const std::string shapeName = m.at("shape").get<std::string>();
         double w = m.value("w", 100.0), h = m.value("h", w);
         if (shapeName == "star") h = w;
+        const std::vector<Key> keys = parseKeys(m);
+        const Pose base = basePose();
+
+        const json fill = m.contains("featherFill") ? m["featherFill"]
+                                                    : m.value("featherColor", json(m_d.background));
         swfwrite::ShapeDef shape;
-        if (shapeName == "ellipse") {
+        if (!fill.is_string()) {
+            addTexturedRings(shape, m, fill, w, h, feather,
+                             keys.empty() ? base : poseAt(keys, keys.back().frame, base));
+        } else if (shapeName == "ellipse") {
             // One smooth radial ramp over the ellipse.
-            const double inner = std::clamp(1 - 2 * feather / std::min(w, h), 0.0, 1.0);
+            swfwrite::Rgba color = parseColor(fill);
+            swfwrite::Rgba clear = color;
+            clear.a = 0;
             shape.fills.push_back(swfwrite::FillStyle::radial(
                 0, 0, w / 2, h / 2,
-                {{static_cast<int>(std::lround(inner * 255)), clear}, {255, color}}));
+                {{static_cast<int>(std::lround(ellipseRampStart(w, h, feather) * 255)), clear},
+                 {255, color}}));
             shape.parts.push_back({swfwrite::ellipseOutline(0, 0, w / 2, h / 2), 1, false});
         } else {
-            // Other outlines: nested bands, each a little more opaque.
-            const int bands = 10;
-            auto outlineAt = [&](double inset) {
-                json copy = m;
-                copy["w"] = std::max(1.0, w - 2 * inset);
-                copy["h"] = std::max(1.0, h - 2 * inset);
-                if (copy.contains("r")) copy["r"] = std::max(0.0, copy["r"].get<double>() - inset);
-                double ow = 0, oh = 0;
-                return outlineFor(copy, ow, oh);
-            };
-            for (int i = 0; i < bands; ++i) {
-                const double outer = feather * i / bands, inner = feather * (i + 1) / bands;
-                swfwrite::Rgba c = color;
-                c.a = static_cast<std::uint8_t>(std::lround(color.a * (1.0 - (i + 0.5) / bands)));
-                swfwrite::Outline band = outlineAt(outer);
-                band.addHoles(outlineAt(inner));
-                shape.fills.push_back(swfwrite::FillStyle::solid(c));
+            // Ten nested bands, each a little more opaque towards the outline.
+            const int count = 10;
+            for (int i = 0; i < count; ++i) {
+                swfwrite::Outline band = featherOutline(m, w, h, feather, double(i) / count);
+                band.addHoles(featherOutline(m, w, h, feather, double(i + 1) / count));
+                shape.fills.push_back(parseFill(fill, 0, 0, 0, 0, 1.0 - (i + 0.5) / count));
                 shape.parts.push_back({band, i + 1, false});
             }
         }
         DisplayObject o;
         o.characterId = defineShape(shape);
         layerRange(layer, o.from, o.to);
-        const std::vector<Key> keys = parseKeys(m);
-        const Pose base = basePose();
         o.state = [keys, base](int f) { return State{poseAt(keys, f, base).affine(), 1}; };
         m_objects.push_back(std::move(o));
+    }
+
+    // The soft edge in a fill laid out over the stage as it is when the mask
+    // is at `rest`. Bands side by side would show their anti-aliased seams
+    // as fine rings of the photo, so every ring starts at the outline and
+    // reaches a step further in: ring k covers steps 0..k and has alpha
+    // 1 / (k + 1), so stacked, step k from the outline shows k / count of
+    // what lies under it. The outermost step is opaque and the rings reach
+    // a little past the outline, so the clip's hard edge shows no photo.
+    void addTexturedRings(swfwrite::ShapeDef& shape, const json& m, const json& fill, double w,
+                          double h, double feather, const Pose& rest) {
+        const int count = std::clamp(static_cast<int>(std::lround(feather / 3)), 10, 32);
+        const double bleed = 2;
+        const Affine stageToMask = rest.affine().inverted();
+        const swfwrite::Outline outer = featherOutline(m, w, h, feather, 0, bleed);
+        for (int i = 0; i < count; ++i) {
+            swfwrite::Outline ring = outer;
+            ring.addHoles(featherOutline(m, w, h, feather, double(i + 1) / count));
+            const double alpha = 1.0 / (i + 1);
+            swfwrite::FillStyle style =
+                parseFill(fill, 0, 0, m_d.stageWidth, m_d.stageHeight, alpha);
+            style.matrix = inShapeSpace(style.matrix, stageToMask);
+            shape.fills.push_back(style);
+            shape.parts.push_back({ring, i + 1, false});
+        }
+    }
+
+    // Where the radial ramp of an ellipse's feather starts, as a share of its radii.
+    static double ellipseRampStart(double w, double h, double feather) {
+        return std::clamp(1 - 2 * feather / std::min(w, h), 0.0, 1.0);
+    }
+
+    // The mask's outline moved `along` (0..1) of the way across its soft
+    // edge, then grown by `grow` px. An ellipse's follows its radial ramp;
+    // other outlines are inset.
+    static swfwrite::Outline featherOutline(const json& m, double w, double h, double feather,
+                                            double along, double grow = 0) {
+        if (m.at("shape").get<std::string>() == "ellipse") {
+            const double share =
+                std::max(1 - (1 - ellipseRampStart(w, h, feather)) * along, 1.0 / std::min(w, h));
+            return swfwrite::ellipseOutline(0, 0, w / 2 * share + grow, h / 2 * share + grow);
+        }
+        const double inset = feather * along - grow;
+        json copy = m;
+        copy["w"] = std::max(1.0, w - 2 * inset);
+        copy["h"] = std::max(1.0, h - 2 * inset);
+        if (copy.contains("r")) copy["r"] = std::max(0.0, copy["r"].get<double>() - inset);
+        double ow = 0, oh = 0;
+        return outlineFor(copy, ow, oh);
+    }
+
+    // A fill's matrix (into stage twips) re-expressed for a shape whose
+    // pixels map to the stage's by the inverse of `stageToShape`.
+    static swfwrite::Matrix inShapeSpace(const swfwrite::Matrix& m, const Affine& stageToShape) {
+        Affine toShape = stageToShape;
+        toShape.tx *= 20;  // the fill's matrix ends in twips
+        toShape.ty *= 20;
+        const Affine a = toShape * Affine{m.a, m.b, m.c, m.d, double(m.tx), double(m.ty)};
+        return {a.a,
+                a.b,
+                a.c,
+                a.d,
+                static_cast<std::int32_t>(std::lround(a.tx)),
+                static_cast<std::int32_t>(std::lround(a.ty))};
     }
 
     // Many small shapes moving on their own: rising bubbles and bokeh,
@@ -591,6 +675,7 @@ class MovieBuilder {
     const TemplateDescription& m_d;
     Bytes m_definitions;
     std::vector<DisplayObject> m_objects;
+    std::map<std::string, int> m_patternBitmaps;  // pattern fill and alpha -> bitmap
     int m_nextId = 1;
 };
 

@@ -34,11 +34,16 @@ TemplateParameters readParameters(const ShippedTemplate& t, const fs::path& scra
 
 fs::path stageTemplate(const ShippedTemplate& t, const TemplateParameters& p, const fs::path& root,
                        const QColor& transitionColour, const std::vector<QColor>& slotColours) {
+    return stageMovie(unpackToMemory(t.moviePackage, root / "layers"), p, root, transitionColour,
+                      slotColours);
+}
+
+fs::path stageMovie(const Bytes& movie, const TemplateParameters& p, const fs::path& root,
+                    const QColor& transitionColour, const std::vector<QColor>& slotColours) {
     const fs::path folder = root / "tp_wjj" / "tp_wjj" / "tp_wjj_1";
     const fs::path pic = root / "tp_wjj" / "pic";
     fs::create_directories(folder);
     fs::create_directories(pic);
-    const Bytes movie = unpackToMemory(t.moviePackage, root / "layers");
     const fs::path moviePath = folder / "w_j_1.rar";
     EXPECT_TRUE(writeWholeFile(moviePath, movie).has_value());
     writeJpeg(pic / "picture_0.rar", 1920, 1080, transitionColour);

@@ -29,6 +29,9 @@ TemplateParameters readParameters(const ShippedTemplate& t, const fs::path& scra
 // `slotColours` has one colour per slot.
 fs::path stageTemplate(const ShippedTemplate& t, const TemplateParameters& p, const fs::path& root,
                        const QColor& transitionColour, const std::vector<QColor>& slotColours);
+// The same for a movie already unpacked (or compiled by the test itself).
+fs::path stageMovie(const Bytes& movie, const TemplateParameters& p, const fs::path& root,
+                    const QColor& transitionColour, const std::vector<QColor>& slotColours);
 
 // Share of pixels (0..1) whose colour differs by more than `tolerance` in
 // some channel between two images of the same size.
