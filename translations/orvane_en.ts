@@ -1354,6 +1354,14 @@ Each template is a parameter package and an animation package; put both there an
         <source>第二行歌词 (上下拖动)</source>
         <translation>Second lyric line (drag up or down)</translation>
     </message>
+    <message>
+        <source>第一行歌词</source>
+        <translation>First lyric line</translation>
+    </message>
+    <message>
+        <source>第二行歌词</source>
+        <translation>Second lyric line</translation>
+    </message>
 </context>
 <context>
     <name>orvane::KaraokeStyleWindow</name>

@@ -1354,6 +1354,14 @@
         <source>第二行歌词 (上下拖动)</source>
         <translation>第二行歌词 (上下拖动)</translation>
     </message>
+    <message>
+        <source>第一行歌词</source>
+        <translation>第一行歌词</translation>
+    </message>
+    <message>
+        <source>第二行歌词</source>
+        <translation>第二行歌词</translation>
+    </message>
 </context>
 <context>
     <name>orvane::KaraokeStyleWindow</name>

@@ -248,8 +248,10 @@ void KaraokeEditorWindow::openEditor() {
 void KaraokeEditorWindow::prepare() {
     const AlbumSettings& s = m_session.model().settings;
     resetPreview();
+    m_panel->setAspect(s.aspect);
+    const QRect picture = m_panel->picture();
     m_panel->setRows(previewKaraokeRows(s.karaokeRowALeft, s.karaokeRowATop, s.karaokeRowBTop,
-                                        KaraokePanel::kSize.width(), KaraokePanel::kSize.height(),
+                                        picture.width(), picture.height(),
                                         albumFrameSize(s.aspect)));
     setControlsEnabled(false);
     if (!m_initialised) {
@@ -283,9 +285,10 @@ void KaraokeEditorWindow::rebuildList() {
 }
 
 void KaraokeEditorWindow::storeRows(KaraokePanelRows rows) {
-    const KaraokeGeometry album = albumKaraokeGeometry(
-        rows.rowALeft, rows.rowATop, rows.rowBTop, KaraokePanel::kSize.width(),
-        KaraokePanel::kSize.height(), albumFrameSize(m_session.model().settings.aspect));
+    const QRect picture = m_panel->picture();
+    const KaraokeGeometry album =
+        albumKaraokeGeometry(rows.rowALeft, rows.rowATop, rows.rowBTop, picture.width(),
+                             picture.height(), albumFrameSize(m_session.model().settings.aspect));
     ProjectModel next = m_session.model();
     next.settings.karaokeRowALeft = album.rowALeft;
     next.settings.karaokeRowATop = album.rowATop;
@@ -332,8 +335,7 @@ void KaraokeEditorWindow::clickEntry(int row) {
 void KaraokeEditorWindow::loadPreview(int row) {
     const ProjectModel& model = m_session.model();
     m_panel->setLook(model.karaoke.at(static_cast<std::size_t>(row)));
-    Result<KscDocument> parsed =
-        parseKaraokeRow(model, row, *m_converter, KaraokePanel::kSize.width());
+    Result<KscDocument> parsed = parseKaraokeRow(model, row, *m_converter, m_panel->fontWidth());
     if (!parsed) {
         m_panel->timeline().load({});
         m_panel->update();

@@ -10,8 +10,8 @@ namespace orvane {
 
 namespace {
 
-KaraokeGeometry panelGeometry(KaraokePanelRows rows) {
-    return {rows.rowALeft, rows.rowATop, rows.rowBTop, KaraokePanel::kSize.width()};
+KaraokeGeometry panelGeometry(KaraokePanelRows rows, int pictureWidth) {
+    return {rows.rowALeft, rows.rowATop, rows.rowBTop, pictureWidth};
 }
 
 constexpr int kMarkWidth = 300;
@@ -19,7 +19,7 @@ constexpr int kMarkWidth = 300;
 }  // namespace
 
 KaraokePanel::KaraokePanel(QWidget* parent)
-    : QWidget(parent), m_timeline(panelGeometry(KaraokePanelRows{})) {
+    : QWidget(parent), m_timeline(panelGeometry(KaraokePanelRows{}, kSize.width())) {
     setObjectName(QStringLiteral("Panel_ksc"));
     setFixedSize(kSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,9 +28,18 @@ KaraokePanel::KaraokePanel(QWidget* parent)
     setLook(KaraokeEntry{});
 }
 
+void KaraokePanel::setAspect(AlbumAspect aspect) {
+    m_aspect = aspect;
+    m_picture = karaokePanelPicture(aspect, kSize);
+    m_fontWidth = karaokePanelFontWidth(aspect, kSize);
+    m_timeline.setGeometry(panelGeometry(rows(), m_picture.width()));
+    setLook(m_look);
+}
+
 void KaraokePanel::setLook(const KaraokeEntry& entry) {
+    m_look = entry;
     m_font = QFont(entry.fontName);
-    m_font.setPixelSize(std::max(1, pointsToPixels(karaokeFontSize(entry, kSize.width()))));
+    m_font.setPixelSize(std::max(1, pointsToPixels(karaokeFontSize(entry, m_fontWidth))));
     m_font.setBold(entry.bold);
     m_font.setItalic(entry.italic);
     m_font.setUnderline(entry.underline);
@@ -45,24 +54,29 @@ KaraokePanelRows KaraokePanel::rows() const {
 }
 
 void KaraokePanel::setRows(KaraokePanelRows rows) {
-    m_timeline.setGeometry(panelGeometry(rows));
+    m_timeline.setGeometry(panelGeometry(rows, m_picture.width()));
     update();
 }
 
 int KaraokePanel::markHeight() const { return QFontMetrics(m_font).height() + 10; }
 
-QRect KaraokePanel::rowARect() const {
+QRect KaraokePanel::rowARect() const { return rowAInPicture().translated(m_picture.topLeft()); }
+
+QRect KaraokePanel::rowBRect() const { return rowBInPicture().translated(m_picture.topLeft()); }
+
+QRect KaraokePanel::rowAInPicture() const {
     const KaraokeLabel& base = m_timeline.rowA().base;
     if (base.visible) return base.rect;
     const KaraokeGeometry& g = m_timeline.geometry();
-    return {g.rowALeft, g.rowATop, kMarkWidth, markHeight()};
+    return {g.rowALeft, g.rowATop, std::min(kMarkWidth, m_picture.width() - 20), markHeight()};
 }
 
-QRect KaraokePanel::rowBRect() const {
+QRect KaraokePanel::rowBInPicture() const {
     const KaraokeLabel& base = m_timeline.rowB().base;
     if (base.visible) return base.rect;
     const KaraokeGeometry& g = m_timeline.geometry();
-    return {kSize.width() - kMarkWidth - 20, g.rowBTop, kMarkWidth, markHeight()};
+    const int width = std::min(kMarkWidth, m_picture.width() - 20);
+    return {m_picture.width() - width - 20, g.rowBTop, width, markHeight()};
 }
 
 void KaraokePanel::paintRow(QPainter& painter, const KaraokeRow& row, const QRect& mark,
@@ -91,10 +105,16 @@ void KaraokePanel::paintRow(QPainter& painter, const KaraokeRow& row, const QRec
 
 void KaraokePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    // Beside a tall album's upright frame the panel is grey, as in the previews.
+    painter.fillRect(rect(), m_picture.size() == size() ? QColor(Qt::black) : QColor(48, 48, 48));
+    painter.fillRect(m_picture, Qt::black);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintRow(painter, m_timeline.rowA(), rowARect(), tr("第一行歌词 (拖动改变位置)"));
-    paintRow(painter, m_timeline.rowB(), rowBRect(), tr("第二行歌词 (上下拖动)"));
+    painter.translate(m_picture.topLeft());
+    const bool tall = m_aspect == AlbumAspect::Tall;
+    paintRow(painter, m_timeline.rowA(), rowAInPicture(),
+             tall ? tr("第一行歌词") : tr("第一行歌词 (拖动改变位置)"));
+    paintRow(painter, m_timeline.rowB(), rowBInPicture(),
+             tall ? tr("第二行歌词") : tr("第二行歌词 (上下拖动)"));
 }
 
 void KaraokePanel::mousePressEvent(QMouseEvent* event) {
@@ -118,11 +138,11 @@ void KaraokePanel::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     KaraokePanelRows r = rows();
-    const QPoint top = p - m_grab;
-    // The rows stay inside the panel.
-    const int maxTop = kSize.height() - markHeight();
+    const QPoint top = p - m_grab - m_picture.topLeft();
+    // The rows stay inside the album frame.
+    const int maxTop = m_picture.height() - markHeight();
     if (m_drag == Drag::RowA) {
-        r.rowALeft = std::clamp(top.x(), 0, kSize.width() - 20);
+        r.rowALeft = std::clamp(top.x(), 0, m_picture.width() - 20);
         r.rowATop = std::clamp(top.y(), 0, std::max(0, maxTop));
     } else {
         r.rowBTop = std::clamp(top.y(), 0, std::max(0, maxTop));

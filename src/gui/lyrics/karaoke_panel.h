@@ -5,7 +5,9 @@
 // user place the rows with the mouse: row A moves freely, row B up and down
 // (its right edge stays 20 pixels inside the panel). While a row shows no
 // line a dashed frame marks where it goes. The album draws its rows where
-// the panel's rows are, scaled to 1920 × 1080. GUI thread.
+// the panel's rows are, scaled to the album frame: the panel shows a wide
+// album's frame whole and a tall album's upright in its middle (the rows are
+// placed in that picture's pixels). GUI thread.
 
 #include <QColor>
 #include <QFont>
@@ -23,6 +25,14 @@ class KaraokePanel : public QWidget {
 
     explicit KaraokePanel(QWidget* parent = nullptr);
 
+    // Shows the frame of an album of `aspect`; the rows keep their numbers,
+    // so set them again after a change of shape.
+    void setAspect(AlbumAspect aspect);
+    // The album frame within the panel, and the width line sizes are scaled
+    // against there.
+    QRect picture() const { return m_picture; }
+    int fontWidth() const { return m_fontWidth; }
+
     KaraokeTimeline& timeline() { return m_timeline; }
     const KaraokeTimeline& timeline() const { return m_timeline; }
     // The look of the lines: the entry's face, size at the panel's scale,
@@ -32,7 +42,8 @@ class KaraokePanel : public QWidget {
     KaraokePanelRows rows() const;
     void setRows(KaraokePanelRows rows);
 
-    // Where row A's and row B's marks are (a shown line, or the dashed frame).
+    // Where row A's and row B's marks are in the panel (a shown line, or the
+    // dashed frame).
     QRect rowARect() const;
     QRect rowBRect() const;
 
@@ -50,8 +61,14 @@ class KaraokePanel : public QWidget {
     void paintRow(QPainter& painter, const KaraokeRow& row, const QRect& mark,
                   const QString& caption);
     int markHeight() const;
+    QRect rowAInPicture() const;
+    QRect rowBInPicture() const;
 
     KaraokeTimeline m_timeline;
+    AlbumAspect m_aspect = AlbumAspect::Wide;
+    QRect m_picture{QPoint(0, 0), kSize};
+    int m_fontWidth = kSize.width();
+    KaraokeEntry m_look;
     QFont m_font;
     QColor m_unsung = Qt::white;
     QColor m_sung = Qt::blue;

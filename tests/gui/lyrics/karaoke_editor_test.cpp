@@ -287,5 +287,37 @@ TEST_F(KaraokeEditorTest, ARowMovedInThePanelIsStoredAndShowsUpMovedInAnAlbumFra
     EXPECT_GT(rowBand(after, 112), rowBand(before, 112) + 10);
 }
 
+// A tall album's frame stands upright in the middle of the panel; rows are
+// placed on it and land on the 1080 × 1920 frame, and a line keeps the size
+// it has on a wide album (so it takes more of the narrow frame's width).
+TEST_F(KaraokeEditorTest, ATallAlbumIsShownUprightAndItsRowsLandOnTheTallFrame) {
+    ProjectModel next = session->model();
+    next.settings.aspect = AlbumAspect::Tall;
+    resetKaraokeRows(next.settings);
+    session->commit(std::move(next));
+    editor->prepare();
+    KaraokePanel* panel = editor->panel();
+    EXPECT_EQ(panel->picture(), QRect(274, 0, 252, 450));
+    EXPECT_EQ(panel->fontWidth(), 448);
+    // 100, 1540, 1660 on the tall frame.
+    EXPECT_EQ(panel->rows().rowALeft, 23);
+    EXPECT_EQ(panel->rows().rowATop, 361);
+    EXPECT_EQ(panel->rows().rowBTop, 389);
+    EXPECT_TRUE(panel->picture().contains(panel->rowARect()));
+    EXPECT_TRUE(panel->picture().contains(panel->rowBRect()));
+
+    // Dragged far to the left and up, row A stops at the frame's edge.
+    const QPoint grab = panel->rowARect().topLeft() + QPoint(5, 5);
+    QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(panel, grab + QPoint(-200, -261));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, grab + QPoint(-200, -261));
+    EXPECT_EQ(panel->rows().rowALeft, 0);
+    EXPECT_EQ(panel->rows().rowATop, 100);
+    const AlbumSettings& s = session->model().settings;
+    EXPECT_EQ(s.karaokeRowALeft, 0);
+    EXPECT_EQ(s.karaokeRowATop, 100 * 1920 / 450);
+    EXPECT_EQ(s.karaokeRowBTop, 389 * 1920 / 450);
+}
+
 }  // namespace
 }  // namespace orvane
