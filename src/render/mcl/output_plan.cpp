@@ -67,7 +67,7 @@ struct X264Choice {
     int presetReferences;
 };
 constexpr X264Choice kX264High{"medium", 20, 3};
-constexpr int kLargePictureLookahead = 10;
+constexpr int kLargePictureLookahead = 6;
 constexpr X264Choice kX264Normal{"veryfast", 23, 1};
 
 void planMp4(OutputPlan& plan, const EncoderSettings& settings) {
@@ -102,8 +102,8 @@ void planMp4(OutputPlan& plan, const EncoderSettings& settings) {
     if (frameMbs > kH264Levels[1].maxFrameMbs) {
         // A 3840 × 2160 picture takes x264 about 27 MB per frame it holds:
         // the presets' 40 frames of look-ahead and a frame per thread would
-        // take 1.6 GB. 10 frames (the fast presets' own) and slice threads
-        // keep the encoder near 600 MB.
+        // take 1.6 GB. 6 frames and slice threads keep the encoder near
+        // 500 MB, so a 4K make of an album of large photos stays under 1 GB.
         plan.lookaheadFrames = kLargePictureLookahead;
         plan.sliceThreads = true;
     }

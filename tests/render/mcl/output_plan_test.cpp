@@ -1,6 +1,6 @@
 // The MP4 plan by picture size: the H.264 level follows the size and the TV
-// system's rate, and the reference frames stay within the level's picture
-// buffer.
+// system's rate, the reference frames stay within the level's picture
+// buffer, and 4K pictures bound what the encoder holds.
 
 #include "render/mcl/output_plan.h"
 
@@ -25,6 +25,9 @@ TEST(OutputPlan, Mp4LevelFollowsThePictureSize) {
         {1920, 1080, MclTvSystem::NTSC, "4.0", {30000, 1001}},
         {3840, 2160, MclTvSystem::PAL, "5.1", {25, 1}},
         {3840, 2160, MclTvSystem::NTSC, "5.1", {30000, 1001}},
+        // Upright albums for phones.
+        {720, 1280, MclTvSystem::PAL, "3.1", {25, 1}},
+        {1080, 1920, MclTvSystem::PAL, "4.0", {25, 1}},
     };
     for (const auto& c : cases) {
         for (MclQuality quality : {MclQuality::High, MclQuality::Normal}) {
@@ -53,6 +56,16 @@ TEST(OutputPlan, Mp4LevelFollowsThePictureSize) {
                                                                   : 18000;
             EXPECT_GE(plan->referenceFrames, 1);
             EXPECT_LE(plan->referenceFrames * frameMbs, dpbMbs);
+            // x264 holds about 27 MB per 4K frame: a short look-ahead and
+            // slice threads keep a 4K make under 1 GB; smaller pictures keep
+            // the preset's own look-ahead.
+            if (c.width * c.height > 1920 * 1080) {
+                EXPECT_GE(plan->lookaheadFrames, 1);
+                EXPECT_LE(plan->lookaheadFrames, 6);
+                EXPECT_TRUE(plan->sliceThreads);
+            } else {
+                EXPECT_EQ(plan->lookaheadFrames, -1);
+            }
         }
     }
 }
