@@ -68,7 +68,9 @@ QRect KaraokePanel::rowAInPicture() const {
     const KaraokeLabel& base = m_timeline.rowA().base;
     if (base.visible) return base.rect;
     const KaraokeGeometry& g = m_timeline.geometry();
-    return {g.rowALeft, g.rowATop, std::min(kMarkWidth, m_picture.width() - 20), markHeight()};
+    // The mark stays inside the album frame, however far right the row starts.
+    const int width = std::max(20, std::min(kMarkWidth, m_picture.width() - g.rowALeft));
+    return {g.rowALeft, g.rowATop, width, markHeight()};
 }
 
 QRect KaraokePanel::rowBInPicture() const {

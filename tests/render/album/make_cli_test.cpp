@@ -82,7 +82,8 @@ TEST_F(MakeCliTest, RefusesWhatCannotBeMade) {
         {"--format dvd --size 333x100 -o '" + (dir.path() / "x").string() + "'", "--size"},
         // 3840 × 2160 is an MP4 size; the other formats name their own list.
         {"--format dvd --size 3840x2160 -o '" + (dir.path() / "x").string() + "'",
-         "--size 3840x2160 is not offered for DVD; choose one of 320x176, 464x256, 640x368, "
+         "--size 3840x2160 is not offered for DVD (横屏 16:9); choose one of 320x176, 464x256, "
+         "640x368, "
          "800x480, 1280x720, 1440x816, 1600x896, 1920x1080"},
         {"--format avi --size 3840x2160 -o '" + (dir.path() / "x").string() + "'",
          "--size 3840x2160 is not offered for AVI"},
@@ -93,8 +94,11 @@ TEST_F(MakeCliTest, RefusesWhatCannotBeMade) {
         {"--format jpg --size 3840x2160 -o '" + (dir.path() / "x").string() + "'",
          "--size 3840x2160 is not offered for XLTP"},
         {"--format mp4 --size 333x100 -o '" + (dir.path() / "x").string() + "'",
-         "--size 333x100 is not offered for MP4; choose one of 320x176, 464x256, 640x368, "
-         "800x480, 1280x720, 1440x816, 1600x896, 1920x1080, 3840x2160"},
+         "--size 333x100 is not offered for MP4 (横屏 16:9); choose one of 320x176, 464x256, "
+         "640x368, 800x480, 1280x720, 1440x816, 1600x896, 1920x1080, 3840x2160"},
+        // A tall album has upright sizes of its own.
+        {"--aspect 9:16 --format mp4 --size 1920x1080 -o '" + (dir.path() / "x").string() + "'",
+         "--size 1920x1080 is not offered for MP4 (竖屏 9:16); choose one of 720x1280, 1080x1920"},
         // MP4 takes the size: the run goes on to the songs and stops there.
         {"--format mp4 --size 3840x2160 --music '" + (dir.path() / "none.mp3").string() + "' -o '" +
              (dir.path() / "x").string() + "'",

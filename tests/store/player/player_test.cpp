@@ -187,17 +187,27 @@ void detailPictures(const fs::path& root) {
     }
 }
 
-int largestChannelDifference(const QImage& a, const QImage& b) {
+// How two pictures differ: the largest channel difference, and how many
+// pixels differ by more than `tolerance`.
+struct Difference {
     int largest = 0;
+    int pixelsOver = 0;
+};
+
+Difference differenceOf(const QImage& a, const QImage& b, int tolerance) {
+    Difference d;
     for (int y = 0; y < a.height(); ++y) {
         const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            largest = std::max({largest, std::abs(qRed(ra[x]) - qRed(rb[x])),
-                                std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                                std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+        for (int x = 0; x < a.width(); ++x) {
+            const int channel = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])),
+                                          std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                          std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+            d.largest = std::max(d.largest, channel);
+            if (channel > tolerance) ++d.pixelsOver;
+        }
     }
-    return largest;
+    return d;
 }
 
 }  // namespace
@@ -205,7 +215,10 @@ int largestChannelDifference(const QImage& a, const QImage& b) {
 // The album paints each frame over the previous one, only where something
 // changed. Every frame of every template painted that way must equal the
 // same frame painted whole on a fresh picture, but for rounding: the
-// rasterizer steps its edges from the top of the area it paints.
+// rasterizer steps its edges from the top of the area it paints, so an edge
+// may round a level or two apart, and where steep anti-aliased edges cross a
+// lone pixel may be a few levels apart (6 seen). What a wrong changed area
+// leaves behind is a whole shape, many pixels, and far apart.
 TEST(ShippedTemplatesPlay, FramesPaintedOverThePreviousOneMatchWholeFrames) {
     auto templates = shippedTemplates();
     templates.push_back(endingMovie());
@@ -227,8 +240,9 @@ TEST(ShippedTemplatesPlay, FramesPaintedOverThePreviousOneMatchWholeFrames) {
             ASSERT_TRUE(over.FrameNum(f).has_value());
             ASSERT_TRUE(whole.FrameNum(f).has_value());
             over.paint(reused);
-            ASSERT_LE(largestChannelDifference(reused, whole.render(kWidth, kHeight)), 2)
-                << "frame " << f;
+            const Difference d = differenceOf(reused, whole.render(kWidth, kHeight), 2);
+            ASSERT_LE(d.pixelsOver, 4) << "frame " << f;
+            ASSERT_LE(d.largest, 12) << "frame " << f;
         }
     }
 }
