@@ -23,18 +23,6 @@ KaraokePanelRows previewKaraokeRows(int albumLeft, int albumATop, int albumBTop,
             scaled(albumBTop, previewHeight, frame.height)};
 }
 
-QRect karaokePanelPicture(AlbumAspect aspect, QSize panel) {
-    const OutputSize area = fitAlbumFrame(aspect, {panel.width(), panel.height()});
-    return {(panel.width() - area.width) / 2, (panel.height() - area.height) / 2, area.width,
-            area.height};
-}
-
-int karaokePanelFontWidth(AlbumAspect aspect, QSize panel) {
-    const int pictureWidth = karaokePanelPicture(aspect, panel).width();
-    const int frameWidth = albumFrameSize(aspect).width;
-    return (pictureWidth * albumFrameSize(AlbumAspect::Wide).width + frameWidth / 2) / frameWidth;
-}
-
 KaraokeTimeline::KaraokeTimeline(KaraokeGeometry geometry) : m_geometry(geometry) {}
 
 void KaraokeTimeline::load(KscDocument document, int ticksPerSecond) {

@@ -59,15 +59,6 @@ KaraokePanelRows previewKaraokeRows(int albumLeft, int albumATop, int albumBTop,
                                     int previewWidth = 800, int previewHeight = 450,
                                     OutputSize frame = {1920, 1080});
 
-// The album frame in the karaoke editor's preview panel (800 × 450): the
-// whole panel for a wide album, an upright area in its middle for a tall one.
-// The panel's rows are placed in this area's pixels.
-QRect karaokePanelPicture(AlbumAspect aspect, QSize panel = {800, 450});
-// The width karaoke line sizes are scaled against in that area: a line keeps
-// its size on the wide frame in both shapes (as album texts do), so on a
-// tall album it takes more of the frame's width.
-int karaokePanelFontWidth(AlbumAspect aspect, QSize panel = {800, 450});
-
 class KaraokeTimeline {
    public:
     explicit KaraokeTimeline(KaraokeGeometry geometry = {});

@@ -110,6 +110,17 @@ OutputSize fitAlbumFrame(AlbumAspect aspect, OutputSize box) {
     return {std::max(2, width & ~1), std::max(2, height & ~1)};
 }
 
+QRect albumFrameInBox(AlbumAspect aspect, QSize box) {
+    const OutputSize area = fitAlbumFrame(aspect, {box.width(), box.height()});
+    return {(box.width() - area.width) / 2, (box.height() - area.height) / 2, area.width,
+            area.height};
+}
+
+int wideFrameWidthAt(AlbumAspect aspect, int shownWidth) {
+    const int frameWidth = albumFrameSize(aspect).width;
+    return (shownWidth * albumFrameSize(AlbumAspect::Wide).width + frameWidth / 2) / frameWidth;
+}
+
 QString aspectCaption(AlbumAspect aspect) {
     return aspect == AlbumAspect::Tall
                ? QStringLiteral(QT_TRANSLATE_NOOP("orvane::Core", "竖屏 9:16"))

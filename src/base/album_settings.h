@@ -3,6 +3,7 @@
 // make commands, with their defaults, the output size lists, and the texts of
 // the summary panel.
 
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -117,6 +118,12 @@ OutputSize albumFrameSize(AlbumAspect aspect);
 // The largest area of the album frame's shape within `box` (a preview of a
 // tall album in a wide window), even sides.
 OutputSize fitAlbumFrame(AlbumAspect aspect, OutputSize box);
+// That area centred in `box`: where a preview shows the album frame.
+QRect albumFrameInBox(AlbumAspect aspect, QSize box);
+// The wide frame's width at the scale of a frame of `aspect` shown
+// `shownWidth` pixels wide. Album texts and karaoke lines keep their size on
+// the wide frame in both shapes, so previews scale their sizes against this.
+int wideFrameWidthAt(AlbumAspect aspect, int shownWidth);
 // "横屏 16:9" or "竖屏 9:16".
 QString aspectCaption(AlbumAspect aspect);
 // Disc formats (VCD, SVCD, DVD) and AVI are made for televisions: their

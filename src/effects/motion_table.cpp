@@ -12,11 +12,7 @@ QSize textPreviewSize(AlbumAspect aspect) {
 }
 
 int textPreviewFontWidth(AlbumAspect aspect) {
-    // Album texts are sized against the wide frame's width in both shapes.
-    const OutputSize frame = albumFrameSize(aspect);
-    return (textPreviewSize(aspect).width() * albumFrameSize(AlbumAspect::Wide).width +
-            frame.width / 2) /
-           frame.width;
+    return wideFrameWidthAt(aspect, textPreviewSize(aspect).width());
 }
 
 std::vector<MotionRow> motionTable(int areaWidth, int areaHeight) {

@@ -59,10 +59,7 @@ class PictureEffectStage : public QWidget {
 
     // Where the album frame lies in the stage: all of it for a wide album,
     // the upright middle for a tall one.
-    QRect shown() const {
-        const OutputSize s = fitAlbumFrame(m_editor.m_aspect, {width(), height()});
-        return {(width() - s.width) / 2, (height() - s.height) / 2, s.width, s.height};
-    }
+    QRect shown() const { return albumFrameInBox(m_editor.m_aspect, size()); }
     QPoint toStage(QPoint frame) const {
         const QRect r = shown();
         const OutputSize f = albumFrameSize(m_editor.m_aspect);

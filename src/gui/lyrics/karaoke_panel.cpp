@@ -29,9 +29,8 @@ KaraokePanel::KaraokePanel(QWidget* parent)
 }
 
 void KaraokePanel::setAspect(AlbumAspect aspect) {
-    m_aspect = aspect;
-    m_picture = karaokePanelPicture(aspect, kSize);
-    m_fontWidth = karaokePanelFontWidth(aspect, kSize);
+    m_picture = albumFrameInBox(aspect, kSize);
+    m_fontWidth = wideFrameWidthAt(aspect, m_picture.width());
     m_timeline.setGeometry(panelGeometry(rows(), m_picture.width()));
     setLook(m_look);
 }
@@ -107,16 +106,17 @@ void KaraokePanel::paintRow(QPainter& painter, const KaraokeRow& row, const QRec
 
 void KaraokePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Beside a tall album's upright frame the panel is grey, as in the previews.
-    painter.fillRect(rect(), m_picture.size() == size() ? QColor(Qt::black) : QColor(48, 48, 48));
+    // Beside a tall album's upright frame the panel is grey, as in the previews,
+    // and the narrow frame takes only short captions.
+    const bool upright = m_picture.size() != size();
+    painter.fillRect(rect(), upright ? QColor(48, 48, 48) : QColor(Qt::black));
     painter.fillRect(m_picture, Qt::black);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(m_picture.topLeft());
-    const bool tall = m_aspect == AlbumAspect::Tall;
     paintRow(painter, m_timeline.rowA(), rowAInPicture(),
-             tall ? tr("第一行歌词") : tr("第一行歌词 (拖动改变位置)"));
+             upright ? tr("第一行歌词") : tr("第一行歌词 (拖动改变位置)"));
     paintRow(painter, m_timeline.rowB(), rowBInPicture(),
-             tall ? tr("第二行歌词") : tr("第二行歌词 (上下拖动)"));
+             upright ? tr("第二行歌词") : tr("第二行歌词 (上下拖动)"));
 }
 
 void KaraokePanel::mousePressEvent(QMouseEvent* event) {

@@ -65,7 +65,6 @@ class KaraokePanel : public QWidget {
     QRect rowBInPicture() const;
 
     KaraokeTimeline m_timeline;
-    AlbumAspect m_aspect = AlbumAspect::Wide;
     QRect m_picture{QPoint(0, 0), kSize};
     int m_fontWidth = kSize.width();
     KaraokeEntry m_look;

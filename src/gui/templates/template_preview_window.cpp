@@ -110,11 +110,9 @@ void TemplatePreviewWindow::previewPhoto(int row) {
     m_finished = false;
     // A tall album's templates are shown upright in the middle of the area.
     const AlbumAspect aspect = model.settings.aspect;
-    const OutputSize shown = fitAlbumFrame(aspect, {kArea.width(), kArea.height()});
-    m_shown = QSize(shown.width, shown.height);
-    m_picture->setGeometry((kArea.width() - m_shown.width()) / 2,
-                           (kArea.height() - m_shown.height()) / 2, m_shown.width(),
-                           m_shown.height());
+    const QRect shown = albumFrameInBox(aspect, kArea);
+    m_shown = shown.size();
+    m_picture->setGeometry(shown);
     TemplatePreviewOptions options;
     options.stageSize = QSize(albumFrameSize(aspect).width, albumFrameSize(aspect).height);
     options.area = m_shown;
